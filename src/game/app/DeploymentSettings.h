@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The hosts, ids and keys of one deployment: the fields of settings.json, described in docs/settings.md.
+struct DeploymentSettings {
+    std::vector<std::string> gameServers;
+    int gamePort = 0;
+    std::string gameWebSocket;
+
+    std::string contentHost;
+    std::string partnerContentHost;
+    std::string applicationServer;
+    std::string imageProxyUserId;
+    std::string imageProxyPassword;
+
+    std::string eventLog;
+    std::string eventGameId;
+    std::string eventGameKey;
+    std::string russianEventGameId;
+    std::string russianEventGameKey;
+
+    std::string facebookAppId;
+    std::string iosAnalyticsId;
+    std::string androidAnalyticsId;
+    std::string iosFlurryKey;
+    std::string androidFlurryKey;
+
+    /// Throws `std::runtime_error` with one line that names the field at fault, never its value.
+    static DeploymentSettings parse(std::string_view json);
+};
+
+}  // namespace game

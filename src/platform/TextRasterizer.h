@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+/// The embedded faces. Each falls back to its counterpart for letters of the other script.
+namespace face {
+inline constexpr std::string_view BOLD = "myriad_bold";
+inline constexpr std::string_view SEMI_BOLD = "myriad_semi_bold";
+inline constexpr std::string_view BOLD_ARABIC = "myriad_bold_ar";
+inline constexpr std::string_view SEMI_BOLD_ARABIC = "myriad_semi_bold_ar";
+inline constexpr std::string_view SCRIPT = "lobster";
+}  // namespace face
+
+/// Sides of the screen, whatever the direction of the text.
+enum class TextAlign { LEFT, CENTER, RIGHT };
+
+/// Plain text (valid UTF-8, never markup) and how to set it. All measures are true pixels.
+struct TextBlock {
+    std::string text;
+    std::string face;
+    float size = 16;
+    float wrapWidth = 0;                ///< 0: lines end at "\n" only.
+    TextAlign align = TextAlign::LEFT;  ///< Of the lines against the widest of them.
+    bool rightToLeft = false;           ///< The paragraphs' base direction.
+};
+
+struct TextMetrics {
+    float width = 0;   ///< Of the widest line.
+    float height = 0;  ///< `lines` x `TextRasterizer::LINE_HEIGHT` x size, in every script.
+    int lines = 0;
+    bool wordBroken = false;  ///< A word wider than `wrapWidth` had to be split.
+};
+
+/// Colours are 0xRRGGBB.
+struct TextPaint {
+    std::uint32_t color = 0;
+    float outlineWidth = 0;
+    std::uint32_t outlineColor = 0;
+    float shadowOffset = 0;  ///< Of a black shadow straight below the letters.
+    float shadowAlpha = 0;
+};
+
+struct TextPicture {
+    Bitmap bitmap;
+    /// Where the bitmap's corner lies from the corner of the measured box: ink may reach outside that box.
+    int left = 0;
+    int top = 0;
+};
+
+class TextRasterizer {
+public:
+    static constexpr float LINE_HEIGHT = 1.25F;
+
+    virtual ~TextRasterizer() = default;
+
+    virtual TextMetrics measure(const TextBlock& block) = 0;
+    virtual TextPicture draw(const TextBlock& block, const TextPaint& paint) = 0;
+    /// The caret's distance from the measured box's left edge, before the given byte of a one-line block.
+    virtual float caretX(const TextBlock& block, size_t byteOffset) = 0;
+};
+
+}  // namespace platform
