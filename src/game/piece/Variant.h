@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+/// The rules a table is played by. A table of an unknown variant has no checkers and no moves.
+enum class Variant { Classic, Long, Arabic, Unknown };
+
+/// The variants' names as the server writes them.
+struct VariantNames {
+    static constexpr const char* CLASSIC = "classic";
+    static constexpr const char* LONG = "long";
+    static constexpr const char* ARABIC = "arabic";
+};
+
+constexpr Variant variantNamed(std::string_view name) {
+    if (name == VariantNames::CLASSIC) return Variant::Classic;
+    if (name == VariantNames::LONG) return Variant::Long;
+    if (name == VariantNames::ARABIC) return Variant::Arabic;
+    return Variant::Unknown;
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Node.h"
+
+namespace game {
+
+class Backgammon;
+class BoardState;
+class Button;
+class Chat;
+class ChatMobile;
+class ChatPanel;
+class PipBar;
+class ProfileHolder;
+class TurnClock;
+class TurnInd;
+
+/// The screen on which every game is played. It is built once and refilled for each table.
+///
+/// It is waiting from `reset` to `start`, then in the start-roll phase until the board has a seat to move.
+class GameScreen : public engine::Node {
+public:
+    /// The seat that receives the next table gift, or -1 for the opponent's.
+    static inline int giftIndex = -1;
+
+    /// Builds the whole screen. It does not touch the root; the caller reports the screen as created.
+    GameScreen();
+    ~GameScreen() override;
+
+    Backgammon& backgammon() { return *_backgammon; }
+    const Backgammon& backgammon() const { return *_backgammon; }
+
+    // For the root
+
+    /// The screen is about to be shown for a table: its background, board skin and gains are set.
+    void added();
+    /// Back to waiting for a game.
+    void reset();
+    /// The opponent is known and the game begins.
+    void start();
+    bool isStarted() const { return _started; }
+    /// A dialog has opened: the mobile chat panel closes, and a dragged checker goes back.
+    void clearChat();
+    /// The player has logged out: nothing runs on behind the splash.
+    void destroy();
+
+    // For the server's messages
+
+    /// See `Backgammon::updateState`. The side to move gets a full turn on the clock.
+    void updateState(int turnSeat, const BoardState& state, int die1, int die2, int lastRollerSeat);
+    void setChatMessage(const std::string& text);
+    void sendGift(bool forMe, int giftId);
+    void updateMyAvatar(int itemId);
+
+    // For the dialogs
+
+    /// Freezes the turn clock until the next `updateState` or `reset`.
+    void pauseTimer();
+    /// The seconds left on the turn clock; `reset` leaves them as they were when the game ended.
+    int getTurnTime() const;
+
+    // For the board
+
+    bool autoDiceActive() const { return _autoDiceActive; }
+    void roll();
+    /// Arms or disarms the roll button. With auto dice on, an armed button stays hidden.
+    void setDiceActive(bool armed);
+    void openUndo();
+    void hideUndo();
+    /// Restarts the turn clock for the side to move.
+    void setTime();
+    /// Shows the own pips as a percentage of both sides' pips.
+    void setBar(int share);
+    TurnInd& turnIndicator() { return *_turnIndicator; }
+
+private:
+    void build();
+    void buildButtons();
+    void buildChats();
+    void spreadToStageEdges();
+
+    void cancel();
+    void undo();
+    void toChatMobile();
+    void showHeader(bool shown);
+    void showClock();
+    void clockTicked();
+    ChatPanel& chatPanel();
+
+    bool _started = false;
+    bool _autoDiceActive = false;
+    int _share = -1;  ///< Of the last `setBar` of this game.
+
+    // The nodes belong to the screen's tree.
+    Backgammon* _backgammon = nullptr;
+    TurnInd* _turnIndicator = nullptr;
+    PipBar* _bar = nullptr;
+    Button* _diceButton = nullptr;
+    Button* _cancelButton = nullptr;
+    Button* _undoButton = nullptr;
+    Button* _marketButton = nullptr;
+
+    std::unique_ptr<ProfileHolder> _myProfile;
+    std::unique_ptr<ProfileHolder> _opponentProfile;
+    std::unique_ptr<Chat> _chat;
+    std::unique_ptr<ChatMobile> _chatMobile;
+    std::unique_ptr<TurnClock> _clock;
+};
+
+}  // namespace game
