@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Skeleton.h"
+
+namespace engine {
+
+/// An animated figure, made by `Skeleton::buildArmature`. Its bounds are its nominal box, centred on its origin.
+/// It advances on the engine's clock whenever it is shown.
+class Armature : public Node {
+public:
+    explicit Armature(std::shared_ptr<const Rig> rig);
+
+    /// Both start the animation from its beginning. They return false, changing nothing, for an unknown name.
+    bool loop(std::string_view animation);
+    bool playOnce(std::string_view animation, std::function<void()> onComplete = {});
+    /// The animation started last, or "".
+    std::string_view animation() const;
+
+protected:
+    Rect contentBounds() const override;
+    void paint(Painter& painter) override;
+
+private:
+    struct Joint {
+        Matrix transform;
+        float alpha = 1;
+    };
+
+    bool start(std::string_view animation, bool looping, std::function<void()> onComplete);
+    void advance(Milliseconds elapsed);
+
+    std::shared_ptr<const Rig> _rig;
+    const Rig::Animation* _animation = nullptr;
+    double _time = 0;
+    bool _looping = false;
+    std::vector<Joint> _joints;
+    std::function<void()> _onComplete;
+    Handle _ticker;
+};
+
+}  // namespace engine

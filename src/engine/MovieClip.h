@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Image.h"
+
+namespace engine {
+
+/// An image that steps through a list of frames. It starts stopped, on the first one.
+class MovieClip : public Image {
+public:
+    explicit MovieClip(std::vector<Texture> frames, double framesPerSecond = 15);
+
+    std::size_t frameCount() const { return _frames.size(); }
+    std::size_t currentFrame() const { return _current; }
+    /// An index past the end means the last frame.
+    void setCurrentFrame(std::size_t index);
+
+    /// Runs the frames in a loop, on the engine's clock, whenever the clip is shown.
+    void play();
+    void stop();
+    bool isPlaying() const { return _playing; }
+
+private:
+    void advance(Milliseconds elapsed);
+
+    std::vector<Texture> _frames;
+    double _framesPerSecond;
+    std::size_t _current = 0;
+    double _partOfFrame = 0;
+    bool _playing = false;
+    Handle _ticker;
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "platform/gl/GlGraphics.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr GLint MASK_UNIT = Batch::MAX_TEXTURES;
+
+struct Attribute {
+    const char* name;
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    std::size_t offset;
+};
+
+constexpr std::array<Attribute, 6> ATTRIBUTES{{
+    {"position", 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x)},
+    {"uv", 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, u)},
+    {"corner", 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, cornerX)},
+    {"radius", 1, GL_FLOAT, GL_FALSE, offsetof(Vertex, radius)},
+    {"color", 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
+    {"mode", 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, slot)},
+}};
+
+constexpr const char* VARYINGS = R"(
+varying vec4 vUv, vCorner, vColor;
+varying vec3 vMode;
+)";
+
+constexpr const char* VERTEX_SHADER = R"(
+attribute vec2 position, mode;
+attribute vec4 uv, corner, color;
+attribute float radius;
+uniform vec2 pixelToClip;
+void main() {
+    vUv = uv;
+    vCorner = corner;
+    vColor = color;
+    vMode = vec3(mode, radius);
+    gl_Position = vec4(position * pixelToClip + vec2(-1.0, 1.0), 0.0, 1.0);
+})";
+
+constexpr const char* PRECISION = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
+std::string samplerName(std::size_t slot) {
+    return "texture" + std::to_string(slot) + "Unit";
+}
+
+std::string fragmentShader(std::size_t textureCount, bool masked) {
+    std::string samplers = masked ? "uniform sampler2D mask;\n" : "";
+    std::string sampling;
+    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+        samplers += "uniform sampler2D " + samplerName(slot) + ";\n";
+        sampling +=
+            "if (vMode.x < " + std::to_string(slot) + ".5) texel = texture2D(" + samplerName(slot) + ", vUv.xy); else ";
+    }
+    return PRECISION + (VARYINGS + samplers) + "void main() { vec4 texel;\n" + sampling + R"(texel = vec4(1.0);
+    float coverage = clamp(max(vMode.z + 0.5, 1.0) - length(max(abs(vCorner.xy) - vCorner.zw, 0.0)), 0.0, 1.0);
+    gl_FragColor = mix(texel, texel.aaaa, vMode.y) * vColor * coverage)" +
+           (masked ? " * texture2D(mask, vUv.zw).a; }" : "; }");
+}
+
+void attachShader(GLuint program, GLenum type, const std::string& source) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(std::size_t textureCount, bool masked) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, std::string(VARYINGS) + VERTEX_SHADER);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(textureCount, masked));
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i) glBindAttribLocation(program, i, ATTRIBUTES[i].name);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        glDeleteProgram(program);
+        throw std::runtime_error(std::string("the graphics driver rejects a shader: ") + log.data());
+    }
+
+    glUseProgram(program);
+    for (std::size_t slot = 0; slot < textureCount; ++slot) {
+        glUniform1i(glGetUniformLocation(program, samplerName(slot).c_str()), static_cast<GLint>(slot));
+    }
+    if (masked) glUniform1i(glGetUniformLocation(program, "mask"), MASK_UNIT);
+    return program;
+}
+
+void bindTexture(std::size_t unit, TextureId texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+/// ES 2 has no base vertex, so each batch points the attributes at its own first quad.
+void pointAttributesAt(std::size_t quad) {
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i) {
+        const Attribute& attribute = ATTRIBUTES[i];
+        const std::uintptr_t offset = quad * 4 * sizeof(Vertex) + attribute.offset;
+        glVertexAttribPointer(i, attribute.size, attribute.type, attribute.normalized, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    }
+}
+
+}  // namespace
+
+GlGraphics::GlGraphics() {
+    setUp();
+}
+
+GlGraphics::~GlGraphics() {
+    if (_lost) return;
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) glDeleteProgram(program.id);
+    }
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void GlGraphics::setUp() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+
+    std::vector<GLushort> indices;
+    indices.reserve(Batch::MAX_QUADS * 6);
+    for (std::size_t quad = 0; quad < Batch::MAX_QUADS; ++quad) {
+        for (const std::size_t corner : {0U, 1U, 2U, 2U, 1U, 3U}) {
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        }
+    }
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    for (GLuint i = 0; i < ATTRIBUTES.size(); ++i) glEnableVertexAttribArray(i);
+}
+
+void GlGraphics::contextRestored() {
+    _lost = false;
+    _programs = {};
+    setUp();
+    restored.emit();
+}
+
+TextureId GlGraphics::createTexture(PixelSize size) {
+    if (_lost) return 0;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    bindTexture(0, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+void GlGraphics::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
+    if (_lost || texture == 0 || bitmap.pixels.empty()) return;
+    bindTexture(0, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
+void GlGraphics::destroyTexture(TextureId texture) {
+    if (!_lost) glDeleteTextures(1, &texture);
+}
+
+const GlGraphics::Program& GlGraphics::programFor(const Batch& batch) {
+    const bool masked = batch.mask != 0;
+    Program& program = _programs[masked][batch.textureCount];
+    if (program.id == 0) {
+        program.id = linkProgram(batch.textureCount, masked);
+        program.pixelToClip = glGetUniformLocation(program.id, "pixelToClip");
+    }
+    return program;
+}
+
+void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) {
+    if (_lost) return;
+    glViewport(0, 0, window.width, window.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (batches.empty()) return;
+
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : batches) {
+        const Program& program = programFor(batch);
+        glUseProgram(program.id);
+        glUniform2f(program.pixelToClip, 2 / static_cast<float>(window.width), -2 / static_cast<float>(window.height));
+        for (std::size_t slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, batch.textures[slot]);
+        if (batch.mask != 0) bindTexture(MASK_UNIT, batch.mask);
+        const PixelRect& box = batch.scissor;
+        glScissor(box.x, window.height - box.y - box.height, box.width, box.height);
+        pointAttributesAt(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+Bitmap GlGraphics::readPixels(PixelSize window) const {
+    const std::ptrdiff_t stride = std::ptrdiff_t{window.width} * 4;
+    Bitmap bitmap{window.width, window.height, {}};
+    bitmap.pixels.resize(static_cast<std::size_t>(stride * window.height));
+    glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    // GL's rows run from the bottom.
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * stride; };
+    for (int y = 0; y < window.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(window.height - 1 - y));
+    return bitmap;
+}
+
+}  // namespace platform

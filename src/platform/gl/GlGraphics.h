@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Graphics.h"
+
+namespace platform {
+
+/// Graphics on OpenGL ES 2 or WebGL 1. The context is the caller's, and stays current for this object's life.
+class GlGraphics final : public Graphics {
+public:
+    GlGraphics();
+    ~GlGraphics() override;
+    GlGraphics(const GlGraphics&) = delete;
+    GlGraphics& operator=(const GlGraphics&) = delete;
+
+    int maxTextureSide() const override { return _maxTextureSide; }
+    TextureId createTexture(PixelSize size) override;
+    void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+    void destroyTexture(TextureId texture) override;
+    /// Throws `std::runtime_error` if the driver rejects a shader.
+    void drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) override;
+    bool isLost() const override { return _lost; }
+
+    /// For the owner of the context to report.
+    void contextLost() { _lost = true; }
+    void contextRestored();
+
+    /// What has been drawn and not yet presented.
+    Bitmap readPixels(PixelSize window) const;
+
+private:
+    struct Program {
+        unsigned id = 0;
+        int pixelToClip = -1;
+    };
+
+    void setUp();
+    const Program& programFor(const Batch& batch);
+
+    bool _lost = false;
+    int _maxTextureSide = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    /// Made on first use, by mask and number of textures: a software rasteriser pays for each sampler in a shader.
+    std::array<std::array<Program, Batch::MAX_TEXTURES + 1>, 2> _programs{};
+};
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "support/FakeGraphics.h"
+
+#include <stdexcept>
+
+namespace support {
+
+using namespace platform;
+
+TextureId FakeGraphics::createTexture(PixelSize size) {
+    if (_lost) return 0;
+    _textures[++_lastId] = size;
+    return _lastId;
+}
+
+void FakeGraphics::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
+    if (_lost) return;
+    const PixelSize size = sizeOf(texture);
+    if (x < 0 || y < 0 || x + bitmap.width > size.width || y + bitmap.height > size.height) {
+        throw std::logic_error("an upload reaches outside its texture");
+    }
+    ++_uploads;
+}
+
+void FakeGraphics::destroyTexture(TextureId texture) {
+    if (_lost) return;
+    sizeOf(texture);
+    _textures.erase(texture);
+}
+
+void FakeGraphics::drawFrame(PixelSize, std::span<const Vertex> vertices, std::span<const Batch> batches) {
+    if (_lost) return;
+    for (const Batch& batch : batches) {
+        for (std::size_t slot = 0; slot < batch.textureCount; ++slot) sizeOf(batch.textures[slot]);
+        if (batch.mask != 0) sizeOf(batch.mask);
+    }
+    ++_frames;
+    _drawCalls = batches.size();
+    // Room to spare, so that a count of allocations sees none of the fake's.
+    _vertices.reserve(Batch::MAX_QUADS);
+    _vertices.assign(vertices.begin(), vertices.end());
+}
+
+void FakeGraphics::loseContext() {
+    _lost = true;
+    _textures.clear();
+}
+
+void FakeGraphics::restoreContext() {
+    _lost = false;
+    restored.emit();
+}
+
+std::size_t FakeGraphics::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, size] : _textures) bytes += static_cast<std::size_t>(size.width * size.height) * 4;
+    return bytes;
+}
+
+PixelSize FakeGraphics::sizeOf(TextureId texture) const {
+    const auto found = _textures.find(texture);
+    if (found == _textures.end()) throw std::logic_error("use of a texture that does not exist");
+    return found->second;
+}
+
+}  // namespace support

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+namespace support {
+
+/// Draws nothing and counts. It throws `std::logic_error` at any use of a texture that does not exist.
+class FakeGraphics final : public platform::Graphics {
+public:
+    int maxTextureSide() const override { return 4096; }
+    platform::TextureId createTexture(platform::PixelSize size) override;
+    void upload(platform::TextureId texture, int x, int y, const platform::Bitmap& bitmap) override;
+    void destroyTexture(platform::TextureId texture) override;
+    void drawFrame(platform::PixelSize window, std::span<const platform::Vertex> vertices,
+                   std::span<const platform::Batch> batches) override;
+    bool isLost() const override { return _lost; }
+
+    void loseContext();
+    void restoreContext();
+
+    int framesDrawn() const { return _frames; }
+    int uploads() const { return _uploads; }
+    std::size_t textureBytes() const;
+    /// Of the last frame drawn.
+    std::size_t drawCalls() const { return _drawCalls; }
+    std::size_t quads() const { return _vertices.size() / 4; }
+    const std::vector<platform::Vertex>& vertices() const { return _vertices; }
+
+private:
+    platform::PixelSize sizeOf(platform::TextureId texture) const;
+
+    std::map<platform::TextureId, platform::PixelSize> _textures;
+    platform::TextureId _lastId = 0;
+    bool _lost = false;
+    int _frames = 0;
+    int _uploads = 0;
+    std::size_t _drawCalls = 0;
+    std::vector<platform::Vertex> _vertices;
+};
+
+}  // namespace support
