@@ -1,0 +1,109 @@
+#include "packer/Encode.h"
+
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdlib>
+#include <stdexcept>
+
+#include <jpeglib.h>
+#include <webp/encode.h>
+
+namespace art {
+namespace {
+
+std::uint32_t straightened(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) {
+        return pixel;
+    }
+    const auto channel = [&](int shift) {
+        return std::min(255U, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+    };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+std::string encodePng(const Picture& picture) {
+    std::string bytes;
+    const auto append = [](void* target, const unsigned char* data, unsigned size) {
+        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), size);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    Picture copy = picture;
+    if (cairo_surface_write_to_png_stream(cairo_get_target(copy.canvas().get()), append, &bytes) !=
+        CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot encode a PNG");
+    }
+    return bytes;
+}
+
+std::string encodeWebp(const Picture& picture, int quality) {
+    std::vector<std::uint32_t> pixels = picture.pixels();
+    for (std::uint32_t& pixel : pixels) {
+        pixel = straightened(pixel);
+    }
+
+    WebPConfig config;
+    WebPPicture source;
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, static_cast<float>(quality)) || !WebPPictureInit(&source)) {
+        throw std::runtime_error("the WebP library does not match its header");
+    }
+    config.method = 3;
+    config.use_sharp_yuv = 1;  // keeps thin brass lines from smearing into their ground
+    config.thread_level = 1;
+
+    std::string bytes;
+    source.use_argb = 1;
+    source.width = picture.width();
+    source.height = picture.height();
+    source.argb = pixels.data();
+    source.argb_stride = picture.width();
+    source.custom_ptr = &bytes;
+    source.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* from) {
+        static_cast<std::string*>(from->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
+        return 1;
+    };
+    const bool encoded = WebPEncode(&config, &source) != 0;
+    WebPPictureFree(&source);
+    if (!encoded) {
+        throw std::runtime_error("cannot encode a WebP picture");
+    }
+    return bytes;
+}
+
+std::string encodeJpeg(const Picture& picture, int quality) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct encoder{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = picture.width();
+    encoder.image_height = picture.height();
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, quality, TRUE);
+    encoder.optimize_coding = TRUE;
+    jpeg_start_compress(&encoder, TRUE);
+
+    std::vector<JSAMPLE> row;
+    for (int y = 0; y < picture.height(); ++y) {
+        row.clear();
+        for (int x = 0; x < picture.width(); ++x) {
+            for (const int shift : {16, 8, 0}) {
+                row.push_back(static_cast<JSAMPLE>(picture.at(x, y) >> shift));
+            }
+        }
+        JSAMPROW samples = row.data();
+        jpeg_write_scanlines(&encoder, &samples, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace art

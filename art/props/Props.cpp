@@ -1,0 +1,7 @@
+#include "props/Props.h"
+
+namespace art {
+
+void addPropJobs(std::vector<Job>&, const Path&) {}  // SEAM
+
+}  // namespace art
