@@ -30,6 +30,10 @@ struct DeploymentSettings {
     std::string iosFlurryKey;
     std::string androidFlurryKey;
 
+    std::string facebookSite;
+    std::string vkSite;
+    std::string okSite;
+
     /// Throws `std::runtime_error` with one line that names the field at fault, never its value.
     static DeploymentSettings parse(std::string_view json);
 };
