@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Handle.h"
 #include "platform/Types.h"
@@ -11,6 +12,9 @@ namespace platform {
 
 /// Gets a file's bytes, or nothing when it can't be read; called from a later turn of the frame loop.
 using ReadCallback = std::function<void(std::optional<Bytes>)>;
+
+/// Whether the path is plain names joined by "/", and so can't lead out of the folder it is looked up in.
+bool staysInFolder(std::string_view path);
 
 /// The small persistent key/value store "brindel". A damaged store reads as empty.
 class KeyValueStore {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ImageCodec.h"
+#include "support/FakeClock.h"
+
+namespace support {
+
+/// Reads real sizes from the headers and does no pixel work. What it encodes is a header alone.
+class FakeImageCodec final : public platform::ImageCodec {
+public:
+    explicit FakeImageCodec(FakeClock& clock) : _clock(clock) {}
+
+    /// Bytes that this codec takes for a picture of the size.
+    static platform::Bytes png(int width, int height);
+    static platform::Bytes jpeg(int width, int height);
+
+    platform::Handle decode(const platform::Bytes& encoded,
+                            std::function<void(std::optional<platform::Bitmap>)> done) override;
+    platform::Handle encodePng(const platform::Bitmap& bitmap,
+                               std::function<void(std::optional<platform::Bytes>)> done) override;
+    platform::Handle encodeJpeg(const platform::Bitmap& bitmap, int quality,
+                                std::function<void(std::optional<platform::Bytes>)> done) override;
+
+private:
+    FakeClock& _clock;
+};
+
+}  // namespace support
