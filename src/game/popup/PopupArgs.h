@@ -228,4 +228,15 @@ struct ChallengeReplyMessage {
     bool success = false;
 };
 
+/// Turns the open market to another tab; its send-to-friend mode stays.
+struct MarketTabMessage {
+    static constexpr PopupId ID = PopupId::MARKET;
+    MarketTab tab = AVATAR_TYPE;
+};
+
+struct InventoryMessage {
+    static constexpr PopupId ID = PopupId::MARKET;
+    Inventory inventory;
+};
+
 }  // namespace game

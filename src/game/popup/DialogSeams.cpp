@@ -1,0 +1,67 @@
+// SEAM: empty dialogs. Delete a dialog's line (and only that line) when its own source defines `makeDialog`;
+// the last one deletes this file.
+#include "game/popup/DialogFactories.h"
+
+namespace game {
+namespace {
+
+template <typename Args>
+struct EmptyDialog : Dialog<Args> {
+    void update(const Args&) override {}
+};
+
+}  // namespace
+
+// clang-format off
+#define SEAM(Args) DialogPtr<Args> makeDialog(const Args&) { return std::make_shared<EmptyDialog<Args>>(); }
+// SelectionBackgammon
+SEAM(SelectionBackgammonArgs)
+// CreateGame
+SEAM(CreateGameArgs)
+// Waiting
+SEAM(WaitingArgs)
+// Resign
+SEAM(ResignArgs)
+// ResignAnswer
+SEAM(ResignAnswerArgs)
+// Finish
+SEAM(FinishArgs)
+// Reconnect
+SEAM(ReconnectArgs)
+// Profile
+SEAM(ProfileArgs)
+// OnlinePlayers
+SEAM(OnlinePlayersArgs)
+// Search
+SEAM(SearchArgs)
+// ChallengeSelection
+SEAM(ChallengeSelectionArgs)
+// Notification
+SEAM(NotificationArgs)
+// GotoChallenge
+SEAM(GotoChallengeArgs)
+// Tournament
+SEAM(TournamentArgs)
+// TournamentList
+SEAM(TournamentListArgs)
+// MyTournament
+SEAM(MyTournamentArgs)
+// GotoTournament
+SEAM(GotoTournamentArgs)
+// TournamentFinish
+SEAM(TournamentFinishArgs)
+// Market
+SEAM(MarketArgs)
+// LevelUp
+SEAM(LevelUpArgs)
+// DailyBonus
+SEAM(DailyBonusArgs)
+// Help
+SEAM(HelpArgs)
+// Mobile
+SEAM(MobileArgs)
+// Fangrun
+SEAM(FangrunArgs)
+// clang-format on
+
+}  // namespace game

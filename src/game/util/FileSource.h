@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/TextureAtlas.h"
+#include "platform/Handle.h"
+#include "platform/Storage.h"
+
+namespace game {
+
+/// Reads the file at a path. It answers later, with nothing when the file can't be had.
+using FileSource = std::function<platform::Handle(const std::string& path, platform::ReadCallback done)>;
+
+/// GET of an http or https address, within the platform's time and size limits.
+platform::Handle download(const std::string& url, platform::ReadCallback done);
+/// The content server below its scale folder; `query` is appended to every address.
+FileSource contentServer(std::string query = {});
+/// The program's own files, below `folder`.
+FileSource bundle(std::string folder = {});
+
+/// Reads an atlas's picture and region list together. `done` runs once, with nothing when either is missing or broken.
+platform::Handle loadAtlas(const FileSource& source, const std::string& picturePath, const std::string& listPath,
+                           std::function<void(std::optional<engine::TextureAtlas>)> done);
+
+}  // namespace game
