@@ -19,6 +19,20 @@ bool hasSchemeAndHost(std::string_view address, std::string_view scheme) {
            address[scheme.size()] != '/';
 }
 
+std::string escapeAllBut(std::string_view kept, std::string_view text) {
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    std::string result;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isUnreserved(c) || kept.find(c) != std::string_view::npos) {
+            result += c;
+        } else {
+            result += {'%', DIGITS[byte >> 4], DIGITS[byte & 15]};
+        }
+    }
+    return result;
+}
+
 std::string decodeField(std::string_view text) {
     std::string spaced(text);
     std::replace(spaced.begin(), spaced.end(), '+', ' ');
@@ -34,17 +48,11 @@ bool isWebAddress(std::string_view address) {
 }
 
 std::string encode(std::string_view text) {
-    constexpr std::string_view DIGITS = "0123456789ABCDEF";
-    std::string result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (isUnreserved(c)) {
-            result += c;
-        } else {
-            result += {'%', DIGITS[byte >> 4], DIGITS[byte & 15]};
-        }
-    }
-    return result;
+    return escapeAllBut("", text);
+}
+
+std::string encodeWhole(std::string_view text) {
+    return escapeAllBut(";,/?:@&=+$#!*'()", text);
 }
 
 std::string decode(std::string_view text) {

@@ -12,6 +12,8 @@ bool isWebAddress(std::string_view address);
 
 /// Percent-escapes all but letters, digits and "-._~", so that the text can stand anywhere in an address.
 std::string encode(std::string_view text);
+/// Escapes the text as a whole address: the characters that have a meaning in one (";,/?:@&=+$#") and "!*'()" stay.
+std::string encodeWhole(std::string_view text);
 /// Undoes percent-escapes. A bad escape is kept literally, and the result is valid UTF-8.
 std::string decode(std::string_view text);
 

@@ -2,19 +2,30 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "game/app/Singleton.h"
+#include "net/ZoneRegistry.h"
+#include "platform/Handle.h"
 
 namespace net {
 class TypedMap;
-}
+struct CreateOrJoinGameResponse;
+struct QuickJoinRequest;
+}  // namespace net
 
 namespace game {
 
-/// The program's one link to the game server. A request made while the link is down does nothing.
-class ServerController {
-public:
-    static ServerController& getInstance();
+class ServerLink;
+struct TableRequest;
 
+/// The program's one way to the game server: the lobby room and the table that the player is in, the requests
+/// that change them, and their restoring after a drop. A request made while the link is down, or the rooms are
+/// being restored, does nothing.
+class ServerController : public Singleton<ServerController> {
+public:
     /// Begins a login in the edition's way; `start` runs when it has succeeded, but not after a reconnect.
     void init(std::function<void()> start);
     /// Closes the link; no reconnect follows.
@@ -42,7 +53,54 @@ public:
     void sendChat(const std::string& text);
 
 private:
+    /// A table join is complete when both the room's join event and the successful answer have come.
+    struct TableJoin {
+        bool roomCame = false;
+        bool answerCame = false;
+    };
+    /// Where the player was when the link dropped.
+    struct Rejoin {
+        std::optional<std::string> lobbyZone;
+        std::optional<int> gameId;
+    };
+
+    friend Singleton;
     ServerController();
+    ~ServerController();
+
+    bool canRequest() const;
+    TableRequest tableRequest(std::string zoneName, std::string gameType, int money, int time,
+                              int tournamentID = -1) const;
+    void requestLobbyRoom(const std::string& zoneName);
+    void requestTable(const net::QuickJoinRequest& request);
+    void leave(const std::optional<net::Room>& room);
+    void requestUserCount();
+
+    void onLobbyRoomJoined(const net::Room& room);
+    void onGameRoomJoined(const net::Room& room);
+    void onCreateOrJoinGameResponse(const net::CreateOrJoinGameResponse& response);
+    void checkGame();
+    void onTableJoinFailed(bool warn);
+    void onLeaveRoom(int roomId);
+    void onGenericError();
+
+    void onLinkLost();
+    void rejoinLobbyRoom();
+    void rejoinTable();
+    void endPendingRequests();
+    void forgetRooms();
+
+    std::unique_ptr<ServerLink> _link;
+    std::vector<platform::Handle> _listeners;
+
+    std::optional<net::Room> _room;
+    std::optional<net::Room> _gameRoom;
+    std::optional<int> _gameId;
+
+    bool _roomJoining = false;
+    bool _leaving = false;
+    std::optional<TableJoin> _gameJoining;
+    std::optional<Rejoin> _rejoin;  ///< Kept from the drop until the player is back, through further drops too.
 };
 
 }  // namespace game
