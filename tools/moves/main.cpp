@@ -32,7 +32,7 @@ std::optional<BoardModel> readTurn(const std::string& line) {
 
     const Variant variant = variantNamed(name);
     const auto state = BoardState::parse(text);
-    if (variant == Variant::Unknown || !state || !isDieValue(first) || !isDieValue(second)) return std::nullopt;
+    if (variant == Variant::UNKNOWN || !state || !isDieValue(first) || !isDieValue(second)) return std::nullopt;
 
     BoardModel board;
     board.restart(variant);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Timers.h"
 #include "game/piece/BoardModel.h"
+#include "game/piece/CheckerDrag.h"
 
 namespace game {
 
 class BoardState;
 class BoardView;
-class CheckerDrag;
 class GameScreen;
 class TableDecor;
 
@@ -15,7 +16,7 @@ class TableDecor;
 /// server reports. Every operation changes the model immediately, and the view catches up.
 ///
 /// Slots are in the local player's frame. An operation given a slot, die or seat out of range does nothing.
-class Backgammon : public engine::Node, public VariantNames {
+class Backgammon : public engine::Node, public VariantNames, private CheckerDrag::Referee {
 public:
     /// The turn seat while the start roll has not decided.
     static constexpr int NOBODY = -1;
@@ -25,7 +26,6 @@ public:
 
     /// `stageOrigin` is the stage's top-left corner in the board's coordinates.
     Backgammon(GameScreen& gameScreen, engine::Point stageOrigin);
-    ~Backgammon() override;
 
     const BoardModel& model() const { return _model; }
     const BoardView& view() const { return _view; }
@@ -51,7 +51,7 @@ public:
     /// Gives back the pips of the last move; the checker returns with the server's answer.
     void resetDice();
     /// Puts a checker that is being dragged back on its slot.
-    void cancelDrag();
+    void cancelDrag() { _drag.cancel(); }
 
     // What the server reports
 
@@ -68,19 +68,22 @@ public:
     bool updateState(int turnSeat, const BoardState& state, int die1, int die2, int lastRollerSeat);
 
 private:
-    bool pickUp(SlotIndex from);
-    void drop(SlotIndex from, engine::Point point);
-    void play(Move move);
+    std::optional<Ways> showWay(SlotIndex from) const override;
+    void relocateMe(SlotIndex from, std::optional<SlotIndex> to) override;
 
-    void offerRoll(double autoRollDelay);
-    void showOpponentTurn();
+    /// Sets the clock, the indicator and the roll button for the turn seat.
+    void beginTurn();
+    void offerRoll(engine::Milliseconds autoRollDelay);
+    void withdrawRoll();
+    /// Ends a drag and takes the hints and the undo button away.
+    void clearMoveAids();
     void positionChanged();
     void showPossibleCheckers();
 
     GameScreen& _gameScreen;
     TableDecor& _decor;
     BoardView& _view;
-    std::unique_ptr<CheckerDrag> _drag;
+    CheckerDrag _drag;
     BoardModel _model;
     int _turnIndex = NOBODY;
     bool _rolled = false;

@@ -12,7 +12,7 @@ void BoardModel::restart(Variant variant) {
 void BoardModel::restack(const Stacks& stacks) {
     _situation.position.restack(stacks);
     // No first roll can be blocked, so a full head tells exactly whether it is still to be played.
-    _firstRoll = position()[slots::HEAD].count(Side::Mine) == CHECKERS_PER_SIDE;
+    _firstRoll = position()[slots::HEAD].count(Side::MINE) == CHECKERS_PER_SIDE;
 }
 
 void BoardModel::dealOwnRoll(int first, int second) {

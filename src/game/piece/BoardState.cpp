@@ -39,7 +39,7 @@ std::string BoardState::write(const Position& position, int mySeat) {
         const Side top = stack.owner();
         for (const Side side : {opposite(top), top}) {
             if (stack.empty() || stack.count(side) == 0) continue;
-            const int seat = side == Side::Mine ? mySeat : otherSeat(mySeat);
+            const int seat = side == Side::MINE ? mySeat : otherSeat(mySeat);
             text += std::to_string(slot) + '.' + std::to_string(seat) + std::to_string(stack.count(side)) + ';';
         }
     }
@@ -50,9 +50,9 @@ Stacks BoardState::stacks(Variant variant, int mySeat) const {
     Stacks stacks{};
     for (const Item& item : _items) {
         Stack& stack = stacks[static_cast<std::size_t>(item.slot)];
-        const Side side = item.seat == mySeat ? Side::Mine : Side::Opponent;
+        const Side side = item.seat == mySeat ? Side::MINE : Side::OPPONENT;
         const bool pins =
-            variant == Variant::Arabic && slots::isPoint(item.slot) && stack.size() == 1 && stack.owner() != side;
+            variant == Variant::ARABIC && slots::isPoint(item.slot) && stack.size() == 1 && stack.owner() != side;
         if (!pins) stack = {};
         for (int placed = 0; placed < item.count; ++placed) stack.push(side);
     }

@@ -7,10 +7,10 @@
 namespace game {
 
 /// Whose a checker is, seen from the local player. A slot belongs to the side of its top checker.
-enum class Side { None = -1, Mine = 0, Opponent = 1 };
+enum class Side { NONE = -1, MINE = 0, OPPONENT = 1 };
 
 constexpr Side opposite(Side side) {
-    return side == Side::Mine ? Side::Opponent : Side::Mine;
+    return side == Side::MINE ? Side::OPPONENT : Side::MINE;
 }
 
 /// A place for checkers in the local player's frame: own checkers travel from point 23 down to point 0.

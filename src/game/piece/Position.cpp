@@ -13,7 +13,7 @@ int myPipsFrom(SlotIndex slot) {
 int opponentPipsFrom(SlotIndex slot, Variant variant) {
     if (!slots::isPoint(slot)) return myPipsFrom(slot);
     // In the long variant both sides travel the same way round, half a board apart.
-    return variant == Variant::Long ? (slot + slots::POINTS / 2) % slots::POINTS + 1 : slots::POINTS - slot;
+    return variant == Variant::LONG ? (slot + slots::POINTS / 2) % slots::POINTS + 1 : slots::POINTS - slot;
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ void Position::restack(const Stacks& wanted) {
 int Position::pips(Side side, Variant variant) const {
     int total = 0;
     for (SlotIndex slot = 0; slot < slots::COUNT; ++slot)
-        total += (*this)[slot].count(side) * (side == Side::Mine ? myPipsFrom(slot) : opponentPipsFrom(slot, variant));
+        total += (*this)[slot].count(side) * (side == Side::MINE ? myPipsFrom(slot) : opponentPipsFrom(slot, variant));
     return total;
 }
 
 int Position::pipShare(Variant variant) const {
-    const int mine = pips(Side::Mine, variant);
-    const int both = mine + pips(Side::Opponent, variant);
+    const int mine = pips(Side::MINE, variant);
+    const int both = mine + pips(Side::OPPONENT, variant);
     return both == 0 ? 0 : mine * 100 / both;
 }
 
@@ -63,11 +63,11 @@ bool Position::isConsistent() const {
         for (SlotIndex slot = first; slot <= last; ++slot) total += (*this)[slot].count(side);
         return total;
     };
-    for (const Side side : {Side::Mine, Side::Opponent}) {
+    for (const Side side : {Side::MINE, Side::OPPONENT}) {
         if (spare(side) < 0 || standing(side, 0, slots::COUNT - 1) + spare(side) != CHECKERS_PER_SIDE) return false;
     }
-    return _home == standing(Side::Mine, 0, slots::HOME_TOP) && _broken == (*this)[slots::MY_BAR].count(Side::Mine) &&
-           _collected == (*this)[slots::MY_TRAY].count(Side::Mine);
+    return _home == standing(Side::MINE, 0, slots::HOME_TOP) && _broken == (*this)[slots::MY_BAR].count(Side::MINE) &&
+           _collected == (*this)[slots::MY_TRAY].count(Side::MINE);
 }
 
 void Position::push(SlotIndex slot, Side side) {
@@ -83,7 +83,7 @@ Side Position::pop(SlotIndex slot) {
 
 void Position::account(SlotIndex slot, Side side, int change) {
     _spare[static_cast<std::size_t>(side)] -= change;
-    if (side != Side::Mine) return;
+    if (side != Side::MINE) return;
     if (slot <= slots::HOME_TOP)
         _home += change;
     else if (slot == slots::MY_BAR)

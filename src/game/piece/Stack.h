@@ -16,17 +16,17 @@ public:
     bool empty() const { return _size == 0; }
 
     /// The side of the checker at `place`, counted from 0 at the bottom.
-    Side at(int place) const { return (_opponents >> place & 1u) != 0 ? Side::Opponent : Side::Mine; }
-    Side owner() const { return empty() ? Side::None : at(_size - 1); }
+    Side at(int place) const { return (_opponents >> place & 1u) != 0 ? Side::OPPONENT : Side::MINE; }
+    Side owner() const { return empty() ? Side::NONE : at(_size - 1); }
 
     int count(Side side) const {
         const int opponents = std::popcount(_opponents);
-        return side == Side::Opponent ? opponents : _size - opponents;
+        return side == Side::OPPONENT ? opponents : _size - opponents;
     }
 
     void push(Side side) {
-        assert(side != Side::None && _size < 2 * CHECKERS_PER_SIDE);
-        if (side == Side::Opponent) _opponents |= 1u << _size;
+        assert(side != Side::NONE && _size < 2 * CHECKERS_PER_SIDE);
+        if (side == Side::OPPONENT) _opponents |= 1u << _size;
         ++_size;
     }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// The rules a table is played by. A table of an unknown variant has no checkers and no moves.
-enum class Variant { Classic, Long, Arabic, Unknown };
+enum class Variant { CLASSIC, LONG, ARABIC, UNKNOWN };
 
 /// The variants' names as the server writes them.
 struct VariantNames {
@@ -15,10 +15,10 @@ struct VariantNames {
 };
 
 constexpr Variant variantNamed(std::string_view name) {
-    if (name == VariantNames::CLASSIC) return Variant::Classic;
-    if (name == VariantNames::LONG) return Variant::Long;
-    if (name == VariantNames::ARABIC) return Variant::Arabic;
-    return Variant::Unknown;
+    if (name == VariantNames::CLASSIC) return Variant::CLASSIC;
+    if (name == VariantNames::LONG) return Variant::LONG;
+    if (name == VariantNames::ARABIC) return Variant::ARABIC;
+    return Variant::UNKNOWN;
 }
 
 }  // namespace game

@@ -14,20 +14,6 @@ struct EmptyDialog : Dialog<Args> {
 
 // clang-format off
 #define SEAM(Args) DialogPtr<Args> makeDialog(const Args&) { return std::make_shared<EmptyDialog<Args>>(); }
-// SelectionBackgammon
-SEAM(SelectionBackgammonArgs)
-// CreateGame
-SEAM(CreateGameArgs)
-// Waiting
-SEAM(WaitingArgs)
-// Resign
-SEAM(ResignArgs)
-// ResignAnswer
-SEAM(ResignAnswerArgs)
-// Finish
-SEAM(FinishArgs)
-// Reconnect
-SEAM(ReconnectArgs)
 // Profile
 SEAM(ProfileArgs)
 // OnlinePlayers

@@ -3,25 +3,25 @@
 #include <memory>
 #include <string>
 
-#include "engine/Node.h"
+#include "game/screen/TurnClock.h"
+#include "game/ui/View.h"
 
 namespace game {
 
+class AutoDiceSwitch;
 class Backgammon;
 class BoardState;
-class Button;
 class Chat;
 class ChatMobile;
 class ChatPanel;
 class PipBar;
 class ProfileHolder;
-class TurnClock;
 class TurnInd;
 
 /// The screen on which every game is played. It is built once and refilled for each table.
 ///
 /// It is waiting from `reset` to `start`, then in the start-roll phase until the board has a seat to move.
-class GameScreen : public engine::Node {
+class GameScreen : public View {
 public:
     /// The seat that receives the next table gift, or -1 for the opponent's.
     static inline int giftIndex = -1;
@@ -44,7 +44,7 @@ public:
     bool isStarted() const { return _started; }
     /// A dialog has opened: the mobile chat panel closes, and a dragged checker goes back.
     void clearChat();
-    /// The player has logged out: nothing runs on behind the splash.
+    /// The table is gone: its clock, its auto roll and its board stand still.
     void destroy();
 
     // For the server's messages
@@ -58,29 +58,29 @@ public:
     // For the dialogs
 
     /// Freezes the turn clock until the next `updateState` or `reset`.
-    void pauseTimer();
+    void pauseTimer() { _clock.setPaused(true); }
     /// The seconds left on the turn clock; `reset` leaves them as they were when the game ended.
-    int getTurnTime() const;
+    int getTurnTime() const { return _clock.seconds(); }
 
     // For the board
 
-    bool autoDiceActive() const { return _autoDiceActive; }
+    bool autoDiceActive() const;
     void roll();
-    /// Arms or disarms the roll button. With auto dice on, an armed button stays hidden.
+    /// Shows or hides the roll button.
     void setDiceActive(bool armed);
     void openUndo();
     void hideUndo();
-    /// Restarts the turn clock for the side to move.
+    /// Restarts the turn clock for the side to move; without one it stops.
     void setTime();
     /// Shows the own pips as a percentage of both sides' pips.
     void setBar(int share);
     TurnInd& turnIndicator() { return *_turnIndicator; }
 
 private:
-    void build();
+    /// Moves the parts from their places in the design area out to the edges of the real screen.
+    void fitToStage();
     void buildButtons();
     void buildChats();
-    void spreadToStageEdges();
 
     void cancel();
     void undo();
@@ -89,9 +89,9 @@ private:
     void showClock();
     void clockTicked();
     ChatPanel& chatPanel();
+    ProfileHolder& profile(bool mine) { return mine ? *_myProfile : *_opponentProfile; }
 
     bool _started = false;
-    bool _autoDiceActive = false;
     int _share = -1;  ///< Of the last `setBar` of this game.
 
     // The nodes belong to the screen's tree.
@@ -107,7 +107,8 @@ private:
     std::unique_ptr<ProfileHolder> _opponentProfile;
     std::unique_ptr<Chat> _chat;
     std::unique_ptr<ChatMobile> _chatMobile;
-    std::unique_ptr<TurnClock> _clock;
+    std::unique_ptr<AutoDiceSwitch> _autoDice;
+    TurnClock _clock;
 };
 
 }  // namespace game

@@ -7,11 +7,11 @@ constexpr int BLOCK_LENGTH = 6;
 constexpr SlotIndex LONG_OPPONENT_HEAD = 11;
 
 bool isMine(const Position& position, SlotIndex slot) {
-    return position[slot].owner() == Side::Mine;
+    return position[slot].owner() == Side::MINE;
 }
 
 bool hasOpponentChecker(const Position& position, SlotIndex slot) {
-    return position[slot].owner() == Side::Opponent;
+    return position[slot].owner() == Side::OPPONENT;
 }
 
 bool isOpen(const Situation& situation, SlotIndex point) {
@@ -20,11 +20,11 @@ bool isOpen(const Situation& situation, SlotIndex point) {
 
 /// Arabic variant: the first checker must reach the home before a second one leaves the head.
 bool waitsForFirstRunner(const Situation& situation) {
-    return situation.variant == Variant::Arabic && situation.position.finalStageCheckers() == 0;
+    return situation.variant == Variant::ARABIC && situation.position.finalStageCheckers() == 0;
 }
 
 bool isHeadClosed(const Situation& situation) {
-    if (situation.variant == Variant::Long) return situation.headMovementCount <= 0;
+    if (situation.variant == Variant::LONG) return situation.headMovementCount <= 0;
     return waitsForFirstRunner(situation) && situation.position[slots::HEAD].size() != CHECKERS_PER_SIDE;
 }
 
@@ -40,7 +40,7 @@ bool hasOpponentBeyond(const Position& position, SlotIndex lowest) {
 /// Long variant: six own points in a row are forbidden while every opponent checker is still behind them.
 bool breaksSixBlockRule(const Situation& situation, Move move) {
     const Position& position = situation.position;
-    if (situation.variant != Variant::Long || !position[move.to].empty()) return false;
+    if (situation.variant != Variant::LONG || !position[move.to].empty()) return false;
 
     const auto isHeldAfterMove = [&](SlotIndex point) {
         return point == move.to || (isMine(position, point) && (point != move.from || position[point].size() > 1));
@@ -99,29 +99,29 @@ bool hasSingleStep(const Situation& situation, SlotIndex from) {
 Position Rule::startPosition(Variant variant) {
     Position position;
     switch (variant) {
-        case Variant::Classic:
+        case Variant::CLASSIC:
             for (const auto& [point, count] : {std::pair{23, 2}, {12, 5}, {7, 3}, {5, 5}}) {
-                position.place(point, Side::Mine, count);
-                position.place(slots::HEAD - point, Side::Opponent, count);
+                position.place(point, Side::MINE, count);
+                position.place(slots::HEAD - point, Side::OPPONENT, count);
             }
             break;
-        case Variant::Long:
-        case Variant::Arabic:
-            position.place(slots::HEAD, Side::Mine, CHECKERS_PER_SIDE);
-            position.place(variant == Variant::Long ? LONG_OPPONENT_HEAD : 0, Side::Opponent, CHECKERS_PER_SIDE);
+        case Variant::LONG:
+        case Variant::ARABIC:
+            position.place(slots::HEAD, Side::MINE, CHECKERS_PER_SIDE);
+            position.place(variant == Variant::LONG ? LONG_OPPONENT_HEAD : 0, Side::OPPONENT, CHECKERS_PER_SIDE);
             break;
-        case Variant::Unknown: break;
+        case Variant::UNKNOWN: break;
     }
     return position;
 }
 
 bool Rule::canBeMovable(Variant variant, const Stack& point) {
-    if (variant == Variant::Unknown) return false;
-    return point.owner() != Side::Opponent || (variant != Variant::Long && point.size() == 1);
+    if (variant == Variant::UNKNOWN) return false;
+    return point.owner() != Side::OPPONENT || (variant != Variant::LONG && point.size() == 1);
 }
 
 bool Rule::hits(Variant variant, const Stack& point) {
-    return variant != Variant::Arabic && point.owner() == Side::Opponent && point.size() == 1;
+    return variant != Variant::ARABIC && point.owner() == Side::OPPONENT && point.size() == 1;
 }
 
 bool Rule::canPickUp(const Position& position, SlotIndex slot) {

@@ -8,7 +8,7 @@ namespace game {
 
 /// All that the rules need to know to judge the local player's next move.
 struct Situation {
-    Variant variant = Variant::Unknown;
+    Variant variant = Variant::UNKNOWN;
     Position position;
     Dice dice;
     int headMovementCount = 0;  ///< Long variant: how many checkers may still leave the head this turn.

@@ -1,0 +1,58 @@
+#include "game/popup/CreateGamePopup.h"
+
+#include "game/app/Game.h"
+#include "game/app/Language.h"
+#include "game/connection/MessageFactory.h"
+#include "game/human/Funds.h"
+#include "game/popup/DialogFactories.h"
+
+namespace game {
+
+CreateGamePopup::CreateGamePopup()
+    : Dialog("Popup", "Create_Table"),
+      _stakeText(wireStepper(group("Money_Scroll"), _stake)),
+      _timeText(wireStepper(group("Time_Scroll"), _time)) {
+    label("Title_Holder", "createTable", {.size = 35});
+    label("Description_Holder", "createTableDesc", {.size = 15, .font = Fonts::MyriadProSemiBold});
+    button("Orange_Button", "ok", [this] { confirm(); });
+    button("Close", [this] { close(); });
+}
+
+void CreateGamePopup::update(const CreateGameArgs& args) {
+    _variant = args.variant;
+    _stake = Stepper::stake(me().money(), args.minBet, args.maxBet);
+    _stake.setFloorHere();
+    _time = Stepper::turnTime(args.minTime, args.maxTime);
+    showValues();
+}
+
+engine::TextField& CreateGamePopup::wireStepper(View& group, Stepper& stepper) {
+    group.button("Up", [this, &stepper] {
+        stepper.raise();
+        showValues();
+    });
+    group.button("Down", [this, &stepper] {
+        stepper.lower();
+        showValues();
+    });
+    return group.text("Value_Holder", "", {.size = 35, .font = Fonts::MyriadProSemiBold, .oneLine = true});
+}
+
+void CreateGamePopup::showValues() {
+    _stakeText.setText(std::to_string(_stake.value()));
+    _timeText.setText(std::to_string(_time.value()) + " " + Language::getText("sec"));
+}
+
+void CreateGamePopup::confirm() {
+    // Closing unlocks the screen, so it must come before a warning opens.
+    close();
+    if (requireGold(_stake.value())) {
+        MessageFactory::prepareAndSend(MessageFactory::CREATE_GAME, _stake.value(), _time.value(), _variant);
+    }
+}
+
+DialogPtr<CreateGameArgs> makeDialog(const CreateGameArgs&) {
+    return std::make_shared<CreateGamePopup>();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/popup/WaitingPopup.h"
+
+#include "game/app/Game.h"
+#include "game/app/Language.h"
+#include "game/connection/ServerController.h"
+#include "game/popup/DialogFactories.h"
+
+namespace game {
+namespace {
+
+constexpr TextLook BODY{.size = 26, .font = Fonts::MyriadProSemiBold};
+constexpr TextLook VALUE{.size = 26, .font = Fonts::MyriadProSemiBold, .align = engine::HAlign::LEFT, .oneLine = true};
+
+void leaveTable() {
+    root().setLoading();
+    ServerController::getInstance().leaveGameRoom();
+}
+
+}  // namespace
+
+WaitingPopup::WaitingPopup()
+    : Dialog("Popup", "Opponent_Waiting"),
+      _stakeText(text("Money_Holder", "", VALUE)),
+      _timeText(text("Time_Holder", "", VALUE)),
+      _tournamentText(label("Tournament_Holder", "tournamentWaitingOpponent", BODY)) {
+    label("Title_Holder", "opponentWaiting", {.size = 35});
+    _openTableParts = {&label("Bet_Label_Holder", "bet", BODY),
+                       &label("Time_Label_Holder", "turnTime", BODY),
+                       &image("Coin"),
+                       &image("Time"),
+                       &_stakeText,
+                       &_timeText,
+                       &button("Orange_Button_Big", "quitTable", leaveTable)};
+}
+
+void WaitingPopup::update(const WaitingArgs& args) {
+    for (engine::Node* part : _openTableParts) part->setVisible(!args.isTournament);
+    _tournamentText.setVisible(args.isTournament);
+    _stakeText.setText(std::to_string(root().details().money));
+    _timeText.setText(std::to_string(root().details().time) + " " + Language::getText("sec"));
+}
+
+DialogPtr<WaitingArgs> makeDialog(const WaitingArgs&) {
+    return std::make_shared<WaitingPopup>();
+}
+
+}  // namespace game

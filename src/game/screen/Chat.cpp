@@ -1,0 +1,56 @@
+#include "game/screen/Chat.h"
+
+#include "engine/TextInput.h"
+#include "game/app/Game.h"
+#include "game/app/Language.h"
+#include "game/screen/ChatList.h"
+#include "game/util/Library.h"
+
+namespace game {
+namespace {
+
+constexpr float SCROLL_STEP = 10;
+constexpr platform::Milliseconds SCROLL_TIME = 500;
+
+TextLook lookOf(float size) {
+    return {.size = size, .color = engine::BLACK, .font = Fonts::MyriadProSemiBold, .align = Library::leading()};
+}
+
+}  // namespace
+
+Chat::Chat(View& panel)
+    : ChatPanel(panel, lookOf(12), lookOf(12)),
+      _gains(panel),
+      _up(panel.button("Chat_Scroll_Up", [this] { scroll(-SCROLL_STEP); })),
+      _down(panel.button("Chat_Scroll_Down", [this] { scroll(SCROLL_STEP); })),
+      _enterKey(_input.onSubmit([this] { send(takeInput()); })) {
+    panel.image("Chat_Background").setTouchable(false);
+    panel.label("Title_Holder", "chat");
+    panel.button("Send_Button", "send", [this] { send(takeInput()); });
+    _up.setVisible(false);
+    _down.setVisible(false);
+}
+
+void Chat::addGift(bool forMe) {
+    const Player* opponent = root().opponentPlayer();
+    if (opponent == nullptr) return;
+    const std::string& mine = me().name();
+    addLine(forMe ? Language::format("iSendYouGift", opponent->name(), mine)
+                  : Language::format("iSendYouGift", mine, opponent->name()));
+}
+
+void Chat::setTouchable(bool touchable) {
+    _panel.setTouchable(touchable);
+    if (!touchable) _input.blur();
+}
+
+void Chat::addLine(std::string line) {
+    ChatPanel::addLine(std::move(line));
+    for (Button* button : {&_up, &_down}) button->setVisible(_list.maxScroll().y > 0);
+}
+
+void Chat::scroll(float distance) {
+    _list.scrollBy({0, distance}, SCROLL_TIME);
+}
+
+}  // namespace game

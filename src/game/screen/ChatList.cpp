@@ -1,0 +1,51 @@
+#include "game/screen/ChatList.h"
+
+#include <algorithm>
+
+#include "game/util/Library.h"
+
+namespace game {
+
+ChatList::ChatList(engine::Size size, const TextLook& look) : ScrollView(size, engine::ScrollDirection::VERTICAL) {
+    setName("Chat_List");
+    // No line is lower than its letters, and one more is cut by each edge.
+    const auto mostInSight = static_cast<std::size_t>(size.height / look.size) + 2;
+    while (_fields.size() < mostInSight) {
+        _fields.push_back(&Library::createText(content(), {0, 0, size.width, 0}, "", look));
+    }
+    setContentSize(engine::Size{size.width, 0});
+    hold(onScroll([this] { showLinesInSight(); }));
+}
+
+void ChatList::addLine(std::string text) {
+    engine::TextField& field = fieldFor(_lines.size());
+    field.setText(text);
+    const double end = (_lines.empty() ? 0 : _lines.back().end) + std::max(field.height(), field.style().size);
+    _lines.push_back({std::move(text), end});
+    setContentSize(engine::Size{size().width, static_cast<float>(end)});
+    scrollTo({0, 0});
+    showLinesInSight();
+}
+
+engine::TextField& ChatList::fieldFor(std::size_t line) {
+    return *_fields[line % _fields.size()];
+}
+
+void ChatList::showLinesInSight() {
+    if (_lines.empty()) return;
+    for (engine::TextField* field : _fields) field->setVisible(false);
+
+    const double total = _lines.back().end;
+    const double top = scrollPosition().y;
+    const auto isBelowView = [&](const Line& line) { return total - line.end >= top + size().height; };
+    auto line = std::partition_point(_lines.begin(), _lines.end(), isBelowView);
+    for (; line != _lines.end(); ++line) {
+        engine::TextField& field = fieldFor(static_cast<std::size_t>(line - _lines.begin()));
+        field.setText(line->text);
+        field.setY(static_cast<float>(total - line->end));
+        field.setVisible(true);
+        if (total - line->end <= top) break;
+    }
+}
+
+}  // namespace game

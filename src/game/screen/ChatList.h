@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ScrollView.h"
+#include "engine/TextField.h"
+#include "game/ui/TextLook.h"
+
+namespace game {
+
+/// The lines of a chat, newest first. Only those in sight have a text field, so their number costs no frame time.
+class ChatList : public engine::ScrollView {
+public:
+    ChatList(engine::Size size, const TextLook& look);
+
+    void addLine(std::string text);
+
+private:
+    struct Line {
+        std::string text;
+        double end;  ///< The height of this line and all older ones.
+    };
+
+    /// The field that shows a line whenever it is in sight.
+    engine::TextField& fieldFor(std::size_t line);
+    void showLinesInSight();
+
+    std::vector<Line> _lines;  ///< Oldest first.
+    std::vector<engine::TextField*> _fields;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/screen/ChatPanel.h"
+
+#include <algorithm>
+
+#include "engine/TextInput.h"
+#include "game/app/Game.h"
+#include "game/connection/ServerController.h"
+#include "game/screen/ChatList.h"
+#include "game/util/Library.h"
+#include "platform/Utf8.h"
+
+namespace game {
+namespace {
+
+/// In characters. Laying out a line takes time by its length.
+constexpr std::size_t MAX_LINE_LENGTH = 400;
+constexpr float PLACEHOLDER_ALPHA = 0.55F;
+
+std::string shortened(const std::string& text) {
+    std::string shown(platform::utf8::prefix(text, MAX_LINE_LENGTH));
+    if (shown.size() < text.size()) shown += "…";
+    // A line break could pass off the rest as the other player's words.
+    std::replace_if(
+        shown.begin(), shown.end(), [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
+    return shown;
+}
+
+}  // namespace
+
+ChatPanel::ChatPanel(View& panel, const TextLook& listLook, const TextLook& inputLook)
+    : _panel(panel),
+      _list(panel.group("List_Holder").add<ChatList>(panel.group("List_Holder").box(), listLook)),
+      _input(panel.group("Input_Holder")
+                 .add<engine::TextInput>(panel.group("Input_Holder").box(), Library::styleOf(inputLook))),
+      _placeholder(panel.label("Input_Holder", "writeText", inputLook)) {
+    _placeholder.setAlpha(PLACEHOLDER_ALPHA);
+    _input.setName("Chat_Input");
+    _input.setMaxLength(MAX_LINE_LENGTH);
+    _input.keepFocusWithin(panel);
+    _listeners.push_back(_input.onFocusIn([this] { _placeholder.setVisible(false); }));
+    _listeners.push_back(_input.onFocusOut([this] { _placeholder.setVisible(_input.text().empty()); }));
+}
+
+std::optional<ChatPanel::Remark> ChatPanel::addMessage(const std::string& text) {
+    const Player* opponent = root().opponentPlayer();
+    if (opponent == nullptr) return std::nullopt;
+
+    const auto sent = std::find(_pending.begin(), _pending.end(), text);
+    const bool mine = sent != _pending.end();
+    if (mine) _pending.erase(sent);
+
+    Remark remark{mine ? Side::MINE : Side::OPPONENT, shortened(text)};
+    addLine((mine ? me().name() : opponent->name()) + ": " + remark.text);
+    return remark;
+}
+
+void ChatPanel::addLine(std::string line) {
+    _list.addLine(std::move(line));
+}
+
+std::string ChatPanel::takeInput() {
+    std::string line = _input.text();
+    _input.setText("");
+    _placeholder.setVisible(!_input.hasFocus());
+    return line;
+}
+
+void ChatPanel::send(std::string line) {
+    if (line.empty()) return;
+    ServerController::getInstance().sendChat(_pending.emplace_back(std::move(line)));
+}
+
+}  // namespace game

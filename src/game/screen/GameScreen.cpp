@@ -1,0 +1,266 @@
+#include "game/screen/GameScreen.h"
+
+#include "game/app/Config.h"
+#include "game/app/Game.h"
+#include "game/connection/MessageFactory.h"
+#include "game/connection/ServerController.h"
+#include "game/data/Tables.h"
+#include "game/helper/SoundControlManager.h"
+#include "game/piece/Backgammon.h"
+#include "game/piece/Settings.h"
+#include "game/popup/PopupManager.h"
+#include "game/screen/AutoDiceSwitch.h"
+#include "game/screen/Chat.h"
+#include "game/screen/ChatMobile.h"
+#include "game/screen/PipBar.h"
+#include "game/screen/ProfileHolder.h"
+#include "game/screen/TurnInd.h"
+#include "game/screen/template/Header.h"
+#include "game/ui/RoundButton.h"
+
+namespace game {
+namespace {
+
+/// The height for which the template places what stands at the bottom edge.
+constexpr float DEVICE_HEIGHT = 640;
+constexpr int LAST_SECONDS = 5;
+constexpr int EVEN_SHARE = 50;
+
+void playSound(std::string_view effect) {
+    SoundControlManager::getInstance().openEffect(effect);
+}
+
+}  // namespace
+
+GameScreen::GameScreen() : View("Game_Screen", ""), _clock([this] { clockTicked(); }) {
+    giftIndex = -1;
+    // Leaving in mid-game brings no "finish"; the clock must not sound its alarm in the lobby.
+    hold(onRemovedFromStage([this] { destroy(); }));
+    fitToStage();
+
+    View& boardHolder = group("Backgammon");
+    _backgammon = &boardHolder.add<Backgammon>(*this, engine::Point{-x() - boardHolder.x(), -boardHolder.y()});
+    _turnIndicator = &add<TurnInd>(image("Turn_Info"), image("Opponent_Turn"));
+    _bar = &add<PipBar>(image("My_Bar"), image("Opponent_Bar"));
+    buildButtons();
+
+    _myProfile = std::make_unique<ProfileHolder>(group("My_Profile"));
+    _opponentProfile = std::make_unique<ProfileHolder>(group("Opponent_Profile"));
+    for (const char* panel : {"My_Profile", "Opponent_Profile"}) group(panel).bringToFront();
+    buildChats();
+    add<Settings>(group("Settings"));
+    showHeader(false);
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::fitToStage() {
+    const auto shift = [this](std::initializer_list<const char*> parts, float right, float down) {
+        for (const char* name : parts) {
+            if (Node* part = child(name)) part->setPosition(part->x() + right, part->y() + down);
+        }
+    };
+    const float side = Config::marginX();
+    const float toBottom = Config::stageHeight() - DEVICE_HEIGHT;
+    setX(side);
+    shift({"Backgammon", "Dice_Button", "Undo_Button", "Turn_Info", "Opponent_Turn", "Chat"}, 0, Config::marginY());
+    shift({"My_Profile", "Quit_Button"}, -side, 0);
+    shift({"Settings"}, -side, toBottom);
+    shift({"Opponent_Profile", "Chat_Button", "Chat_Mobile", "Chat_Mobile_Background", "Chat_Mobile_Send_Button"}, side,
+          0);
+    shift({"Auto_Dice_Background", "Auto_Dice", "Auto_Dice_Label"}, side, toBottom);
+}
+
+void GameScreen::buildButtons() {
+    _diceButton = &Button::over<RoundButton>(image("Dice_Button"), "roll", [this] { roll(); });
+    _undoButton = &Button::over<RoundButton>(image("Undo_Button"), "", [this] { undo(); });
+    _cancelButton = &button("Quit_Button", "leave", [this] { cancel(); });
+    _marketButton = &button("Market_Button", "market", [] { popupManager().openPopup(MarketArgs{AVATAR_TYPE, {}}); });
+    _diceButton->setVisible(false);
+    _undoButton->setVisible(false);
+}
+
+void GameScreen::buildChats() {
+    View& mobilePanel = group("Chat_Mobile");
+    for (const char* name : {"Chat_Mobile_Send_Button", "Chat_Mobile_Background"}) {
+        engine::Image& picture = image(name);
+        picture.setPosition(picture.x() - mobilePanel.x(), picture.y() - mobilePanel.y());
+        mobilePanel.addChildAt(picture.shared_from_this(), 0);
+    }
+    mobilePanel.bringToFront();
+    _chatMobile = std::make_unique<ChatMobile>(mobilePanel);
+    _chat = std::make_unique<Chat>(group("Chat"));
+    _autoDice = std::make_unique<AutoDiceSwitch>(Config::IS_MOBILE ? *this : group("Chat"));
+    button("Chat_Button", "chat", [this] { toChatMobile(); });
+
+    child("Chat")->setVisible(!Config::IS_MOBILE);
+    child("Chat_Notification")->setVisible(false);
+    for (const char* name : {"Chat_Button", "Auto_Dice_Background", "Auto_Dice"}) {
+        child(name)->setVisible(Config::IS_MOBILE);
+    }
+}
+
+void GameScreen::added() {
+    const GameDetails& table = root().details();
+    _backgammon->decideTableBackground(table.background);
+    _backgammon->decideBackground(table.board);
+    _chat->setMoney(table.money);
+    chatPanel().forgetPending();
+}
+
+void GameScreen::reset() {
+    destroy();
+    _chat->setTouchable(false);
+    _diceButton->setVisible(true);
+    _turnIndicator->isMyTurn(true);
+    showHeader(false);
+    if (Header* header = root().header()) {
+        header->showBall();
+        header->show();
+    }
+    _cancelButton->setVisible(root().details().tournamentID == -1);
+    _cancelButton->changeText("leave");
+}
+
+void GameScreen::destroy() {
+    _started = false;
+    _share = -1;
+    _clock.stop();
+    _clock.setPaused(false);
+    _backgammon->reset();
+    _chatMobile->setOpen(false);
+}
+
+void GameScreen::start() {
+    const Player* opponent = root().opponentPlayer();
+    if (opponent == nullptr) return;
+    _myProfile->update(me(), me().index());
+    _opponentProfile->update(*opponent, otherSeat(me().index()));
+    showHeader(true);
+    _backgammon->restart();
+    _started = true;
+    setTime();
+
+    _chat->setTouchable(true);
+    _diceButton->setVisible(true);
+    _cancelButton->setVisible(true);
+    _cancelButton->changeText("resign");
+    _turnIndicator->isMyTurn(true);
+    popupManager().removeWaiting();
+    playSound(SoundControlManager::BellSound);
+}
+
+void GameScreen::clearChat() {
+    _chatMobile->setOpen(false);
+    _backgammon->cancelDrag();
+}
+
+void GameScreen::updateState(int turnSeat, const BoardState& state, int die1, int die2, int lastRollerSeat) {
+    if (_backgammon->updateState(turnSeat, state, die1, die2, lastRollerSeat)) _clock.setPaused(false);
+}
+
+void GameScreen::setChatMessage(const std::string& text) {
+    if (const auto remark = chatPanel().addMessage(text)) profile(remark->speaker == Side::MINE).talk(remark->text);
+}
+
+void GameScreen::sendGift(bool forMe, int giftId) {
+    const GiftRow* gift = tables::gift(giftId);
+    if (gift == nullptr) return;
+    profile(forMe).getGift(*gift, profile(!forMe));
+    _chat->addGift(forMe);
+}
+
+void GameScreen::updateMyAvatar(int itemId) {
+    if (_started) _myProfile->updateAvatar(itemId);
+}
+
+bool GameScreen::autoDiceActive() const {
+    return _autoDice->isOn();
+}
+
+void GameScreen::roll() {
+    if (!_started) return;
+    setDiceActive(false);
+    _backgammon->rolling();
+    playSound(SoundControlManager::DiceRollSound);
+    _turnIndicator->noBodiesTurn();
+    const bool startRoll = _backgammon->turnIndex() == Backgammon::NOBODY;
+    MessageFactory::prepareAndSend(startRoll ? MessageFactory::START_ROLL : MessageFactory::DICE);
+}
+
+void GameScreen::setDiceActive(bool armed) {
+    _diceButton->setActive(armed);
+    _diceButton->setVisible(armed);
+    if (armed) _turnIndicator->isMyTurn(true);
+}
+
+void GameScreen::openUndo() {
+    _undoButton->setVisible(true);
+}
+
+void GameScreen::hideUndo() {
+    _undoButton->setVisible(false);
+}
+
+void GameScreen::setTime() {
+    if (_started && _backgammon->turnIndex() != Backgammon::NOBODY) {
+        _clock.start(root().details().time);
+    } else {
+        _clock.stop();
+    }
+    showClock();
+}
+
+void GameScreen::setBar(int share) {
+    profile(_share != -1 && share < EVEN_SHARE).laugh();
+    _share = share;
+    _bar->show(share);
+}
+
+void GameScreen::cancel() {
+    if (_started) {
+        const long long stake = root().details().money;
+        popupManager().openPopup(ResignArgs{stake, 2 * stake});
+    } else {
+        root().setLoading();
+        ServerController::getInstance().leaveGameRoom();
+    }
+}
+
+void GameScreen::undo() {
+    hideUndo();
+    _backgammon->resetDice();
+    MessageFactory::prepareAndSend(MessageFactory::UNDO);
+}
+
+void GameScreen::toChatMobile() {
+    if (_started) _chatMobile->setOpen(!_chatMobile->isOpen());
+}
+
+void GameScreen::showHeader(bool shown) {
+    _myProfile->setVisible(shown);
+    _opponentProfile->setVisible(shown);
+    _marketButton->setVisible(shown);
+    _bar->setVisible(shown);
+}
+
+void GameScreen::showClock() {
+    const bool mine = _backgammon->isMyTurn();
+    profile(mine).setTurn(_clock.isRunning() ? std::optional(_clock.seconds()) : std::nullopt);
+    profile(!mine).setTurn(std::nullopt);
+}
+
+void GameScreen::clockTicked() {
+    showClock();
+    if (_clock.seconds() == root().details().time / 10) playSound(SoundControlManager::AlarmSound);
+    if (_clock.seconds() == LAST_SECONDS && _backgammon->isMyTurn()) {
+        popupManager().showInfo(Language::getText("lastSecond"));
+    }
+}
+
+ChatPanel& GameScreen::chatPanel() {
+    if (Config::IS_MOBILE) return *_chatMobile;
+    return *_chat;
+}
+
+}  // namespace game

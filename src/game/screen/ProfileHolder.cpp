@@ -1,0 +1,91 @@
+#include "game/screen/ProfileHolder.h"
+
+#include "engine/Tween.h"
+#include "game/human/Player.h"
+#include "game/human/Players.h"
+#include "game/popup/PopupManager.h"
+#include "game/screen/AvatarView.h"
+#include "game/screen/GameScreen.h"
+#include "game/screen/GiftSpot.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t NAME_LENGTH = 16;
+constexpr float PICTURE_SIDE = 70;
+constexpr platform::Milliseconds BALLOON_STAY_TIME = 2000;
+constexpr platform::Milliseconds BALLOON_FADE_TIME = 2000;
+constexpr TextLook FACT{.size = 16, .color = engine::BLACK, .align = engine::HAlign::LEFT, .oneLine = true};
+
+}  // namespace
+
+ProfileHolder::ProfileHolder(View& panel)
+    : _panel(panel),
+      _nameText(panel.text("Name_Holder", "", FACT)),
+      _levelText(panel.text("Level_Holder", "", FACT)),
+      _moneyText(panel.text("Money_Holder", "", FACT)),
+      _timeText(panel.text("Time_Holder", "", {.size = 26, .oneLine = true})),
+      _timeIndicator(panel.image("Time_Indicator")),
+      _avatar(panel.group("Image_Holder").add<AvatarView>(PICTURE_SIDE)),
+      _giftSpot(panel.add<GiftSpot>(panel.button("Present_Icon", [this] { sendPresent(); }))),
+      _balloon(panel.add<View>("Balloon")),
+      _cardListener(_avatar.onPress([this] { popupManager().openPopup(_card); })) {
+    panel.button("Send_Gift_Button", "gift", [this] { sendPresent(); });
+    _avatar.setHandCursor(true);
+
+    _balloon.addChild(panel.image("Speech_Balloon"));
+    _balloon.addChild(panel.group("Speech_Holder"));
+    _talkText = &_balloon.text("Speech_Holder", "", {.size = 14, .color = engine::BLACK});
+    _balloon.setTouchable(false);
+    _balloon.setVisible(false);
+    setTurn(std::nullopt);
+}
+
+void ProfileHolder::update(const Player& player, int seat) {
+    _card = profileOf(player);
+    _seat = seat;
+    _nameText.setText(shortName(player.name()).substr(0, NAME_LENGTH * 4));
+    _levelText.setText(std::to_string(player.level()));
+    _moneyText.setText(std::to_string(player.money()));
+    _avatarId = player.getMyAvatar();
+    _avatar.show(_avatarId, _card.userType, _card.url);
+    _giftSpot.clear();
+    _balloon.setVisible(false);
+}
+
+void ProfileHolder::updateAvatar(int avatarId) {
+    if (std::exchange(_avatarId, avatarId) != avatarId) _avatar.show(avatarId, _card.userType, _card.url);
+}
+
+void ProfileHolder::setTurn(std::optional<int> seconds) {
+    _timeIndicator.setVisible(seconds.has_value());
+    _timeText.setVisible(seconds.has_value());
+    if (seconds) _timeText.setText(std::to_string(*seconds));
+}
+
+void ProfileHolder::talk(const std::string& text) {
+    _talkText->setText(text);
+    _balloon.setVisible(true);
+    _balloon.setAlpha(1);
+    _balloonFade =
+        engine::tween(_balloon, BALLOON_FADE_TIME,
+                      {.alpha = 0, .delay = BALLOON_STAY_TIME, .onComplete = [this] { _balloon.setVisible(false); }});
+}
+
+void ProfileHolder::laugh() {
+    _avatar.laugh();
+}
+
+void ProfileHolder::getGift(const GiftRow& gift, const ProfileHolder& other) {
+    // The gift's way leads across the other panel.
+    _panel.bringToFront();
+    _giftSpot.receive(gift, other._giftSpot);
+    laugh();
+}
+
+void ProfileHolder::sendPresent() const {
+    GameScreen::giftIndex = _seat;
+    popupManager().openMarket(GIFT_TYPE);
+}
+
+}  // namespace game
