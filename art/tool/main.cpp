@@ -2,6 +2,7 @@
 #include "packer/Encode.h"
 #include "packer/Packer.h"
 #include "props/Props.h"
+#include "props/SkinPreview.h"
 #include "tool/Preview.h"
 
 #include <CLI/CLI.hpp>
@@ -42,6 +43,11 @@ int run(int argc, char** argv) {
     preview->add_flag("--holders", options.outlineHolders, "Outline the holders");
     preview->add_flag("--other", options.otherState, "Show the nodes marked preview=no in place of preview=first");
     preview->callback([&] { art::writeFile(file, art::encodePng(art::drawPreview(root, name, options))); });
+
+    CLI::App* skin = app.add_subcommand("skin", "Draw a board skin with a game on it as a PNG");
+    skin->add_option("name", name, "Such as Default or Ottoman")->required();
+    skin->add_option("file", file, "The PNG to write")->required();
+    skin->callback([&] { art::writeFile(file, art::encodePng(art::props::drawSkinPreview(root, name))); });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

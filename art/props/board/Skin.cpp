@@ -1,0 +1,85 @@
+#include "props/board/Skin.h"
+
+namespace art::props {
+namespace {
+
+using enum Grain;
+using enum PointShape;
+using enum Trim;
+
+constexpr Colour BRASS = 0xecc670;
+constexpr Colour SILVER = 0xdce0e8;
+constexpr CheckerStyle IVORY{{WOOD, 0xe9d8b4, 0xfffaea}, 0xb98a3c};
+constexpr CheckerStyle EBONY{{WOOD, 0x120b09, 0x382620}, 0xe0b45c};
+
+}  // namespace
+
+const std::vector<Skin>& skins() {
+    // clang-format off
+    static const std::vector<Skin> ALL{
+        {.name = "Default", .frame = {WOOD, 0x2c140a, 0x7a4524}, .field = {BURL, 0xa9682e, 0xf0c682},
+         .points = {{{LACQUER, 0x0b5560, 0x1a8a8c}, {WOOD, 0x5c1a10, 0xb04a28}}}, .lining = {FELT, 0x08343c, 0x11565e},
+         .metal = BRASS, .shape = OGEE, .trim = MOSAIC, .emblem = "Rosette", .weave = 0,
+         .mine = IVORY, .opponents = EBONY},
+        {.name = "Fangrun", .frame = {LACQUER, 0x150a28, 0x2e1852}, .field = {FELT, 0x3a2266, 0x54348a},
+         .points = {{{LACQUER, 0x9a1f66, 0xd8408e}, {LACQUER, 0x1c1038, 0x30205a}}}, .lining = {FELT, 0x140a28, 0x28164a},
+         .metal = 0x9af0d8, .shape = LANCET, .trim = STRIPE, .emblem = "Bat", .weave = 0.06,
+         .mine = {{MARBLE, 0xb8b0d8, 0xfbf8ff}, 0x7a3fc0}, .opponents = {{LACQUER, 0x2a9a3c, 0x52cc52}, 0x0e3a1a}},
+        {.name = "Besiktas", .frame = {LACQUER, 0x0c0c0e, 0x26262a}, .field = {FELT, 0x6a6c72, 0x8c8e94},
+         .points = {{{LACQUER, 0x18181c, 0x34343a}, {MARBLE, 0xb4b6bc, 0xe8e8ec}}}, .lining = {FELT, 0x18181c, 0x2e2e34},
+         .metal = SILVER, .shape = SPEAR, .trim = STRIPE, .emblem = "Star", .weave = 0,
+         .mine = {{LACQUER, 0xeeeeee, 0xffffff}, 0x1a1a1e}, .opponents = {{LACQUER, 0x0c0c0e, 0x222226}, 0xf0f0f0}},
+        {.name = "Fenerbahce", .frame = {LACQUER, 0x0a1a4a, 0x16307a}, .field = {FELT, 0x7f98c8, 0xa4b8de},
+         .points = {{{LACQUER, 0xd8ac10, 0xf5d430}, {LACQUER, 0x1a3888, 0x2c54b0}}}, .lining = {FELT, 0x0a1a44, 0x162c66},
+         .metal = 0xf8dc48, .shape = SPEAR, .trim = STRIPE, .emblem = "Star", .weave = 0,
+         .mine = {{LACQUER, 0xfbd820, 0xffee60}, 0x14286a}, .opponents = {{LACQUER, 0x0a1648, 0x16286e}, 0xfbe040}},
+        {.name = "Galatasaray", .frame = {LACQUER, 0x5c0a18, 0x921828}, .field = {FELT, 0xd8b47c, 0xf0d6a2},
+         .points = {{{LACQUER, 0x98142a, 0xc82a38}, {LACQUER, 0xdc7c10, 0xf5a024}}}, .lining = {FELT, 0x4a0814, 0x701222},
+         .metal = 0xfbbc30, .shape = SPEAR, .trim = STRIPE, .emblem = "Star", .weave = 0,
+         .mine = {{LACQUER, 0xffc422, 0xffe060}, 0xa0182a}, .opponents = {{LACQUER, 0x640a1c, 0x8c1428}, 0xffc838}},
+        {.name = "Trabzonspor", .frame = {LACQUER, 0x460c22, 0x741a38}, .field = {FELT, 0xb8c0cc, 0xdce2ea},
+         .points = {{{LACQUER, 0x7c1c3c, 0xa43454}, {LACQUER, 0x2478b8, 0x48a0dc}}}, .lining = {FELT, 0x12406a, 0x1e5c90},
+         .metal = 0x9cd4f8, .shape = SPEAR, .trim = STRIPE, .emblem = "Star", .weave = 0,
+         .mine = {{LACQUER, 0x78c8f8, 0xb0e4ff}, 0x701634}, .opponents = {{LACQUER, 0x480a20, 0x6c1430}, 0x90d0fa}},
+        {.name = "Metal", .frame = {BRUSHED, 0x30363e, 0x8a949e}, .field = {BRUSHED, 0x6c7680, 0xc0c8d0},
+         .points = {{{BRUSHED, 0x20262e, 0x545e6a}, {BRUSHED, 0x8a4a24, 0xdc9058}}}, .lining = {FELT, 0x181c22, 0x30363e},
+         .metal = SILVER, .shape = SPEAR, .trim = RIVETS, .emblem = "Cog", .weave = 0,
+         .mine = {{BRUSHED, 0xd0d6de, 0xffffff}, 0x50708c}, .opponents = {{BRUSHED, 0x101418, 0x3a424c}, 0xe89858}},
+        {.name = "Bamboo", .frame = {CANE, 0x4a3410, 0xc8a048}, .field = {CANE, 0xa88c48, 0xe8d69a},
+         .points = {{{WOOD, 0x2e5a1c, 0x68a03c}, {WOOD, 0x5a3414, 0xa06c30}}}, .lining = {FELT, 0x1e3c14, 0x345c22},
+         .metal = 0xeedc9c, .shape = LANCET, .trim = STITCHES, .emblem = "Leaves", .weave = 0,
+         .mine = {{MARBLE, 0xcfe0c4, 0xfbfff2}, 0x4c8a3a}, .opponents = {{WOOD, 0x180e08, 0x40281a}, 0xa8d070}},
+        {.name = "Ottoman", .frame = {WOOD, 0x1a0c08, 0x4e2814}, .field = {MARBLE, 0xc4b898, 0xf2ead2},
+         .points = {{{LACQUER, 0x143c94, 0x2c64c4}, {LACQUER, 0x0e8088, 0x28b0ac}}}, .lining = {FELT, 0x5c1014, 0x8a2020},
+         .metal = BRASS, .shape = OGEE, .trim = MOSAIC, .emblem = "Tulips", .weave = 0.1,
+         .mine = {{LACQUER, 0xf0c050, 0xffe48c}, 0x9a3a14}, .opponents = {{LACQUER, 0x7c1018, 0xb02424}, 0xf8d880}},
+        {.name = "Red", .frame = {WOOD, 0x2a0808, 0x701c14}, .field = {FELT, 0x8a1218, 0xb42428},
+         .points = {{{LACQUER, 0x2a0a0e, 0x48161a}, {LACQUER, 0xc89440, 0xe8bc68}}}, .lining = {FELT, 0x3a080c, 0x5c1216},
+         .metal = BRASS, .shape = SPEAR, .trim = STRIPE, .emblem = "Rosette", .weave = 0,
+         .mine = IVORY, .opponents = EBONY},
+        {.name = "Zebra", .frame = {STRIPED, 0x141210, 0xf0eadc}, .field = {LEATHER, 0xa88454, 0xd8b884},
+         .points = {{{LEATHER, 0x201c18, 0x443c34}, {LEATHER, 0xc4bca8, 0xf0e8d8}}}, .lining = {LEATHER, 0x181410, 0x342c24},
+         .metal = 0xe8a040, .shape = SPEAR, .trim = STITCHES, .emblem = "Sun", .weave = 0,
+         .mine = {{LACQUER, 0xf4eee0, 0xffffff}, 0x1a1612}, .opponents = {{LACQUER, 0xa8380e, 0xdc5a1c}, 0xffe0a0}},
+        {.name = "Damask", .frame = {WOOD, 0x240c20, 0x5a2850}, .field = {FELT, 0x4e2a62, 0x6a3e80},
+         .points = {{{LACQUER, 0xa8803c, 0xd8b468}, {LACQUER, 0xa03c78, 0xc86098}}}, .lining = {FELT, 0x28102e, 0x401c4a},
+         .metal = BRASS, .shape = OGEE, .trim = MOSAIC, .emblem = "Palmette", .weave = 0.2,
+         .mine = {{MARBLE, 0xe0ccd4, 0xfffafa}, 0xb06090}, .opponents = {{LACQUER, 0x0a4448, 0x127070}, 0xecd08c}},
+        {.name = "Matruska", .frame = {LACQUER, 0x9a1414, 0xd02c1c}, .field = {LACQUER, 0x14100e, 0x2a201a},
+         .points = {{{LACQUER, 0xa81818, 0xdc3420}, {LACQUER, 0xc88c14, 0xf0bc30}}}, .lining = {LACQUER, 0x100c0a, 0x241a14},
+         .metal = 0xf8c838, .shape = OGEE, .trim = MOSAIC, .emblem = "Blossom", .weave = 0.2,
+         .mine = {{LACQUER, 0xfbeed0, 0xfffbea}, 0xd82c20}, .opponents = {{LACQUER, 0x1450b4, 0x2c78e0}, 0xffe070}},
+        {.name = "Gothic", .frame = {MARBLE, 0x0e0e14, 0x3c3c48}, .field = {MARBLE, 0x3c4050, 0x787e90},
+         .points = {{{LACQUER, 0x580c20, 0x901c34}, {MARBLE, 0x14161e, 0x343848}}}, .lining = {FELT, 0x2a0812, 0x48101e},
+         .metal = SILVER, .shape = LANCET, .trim = RIVETS, .emblem = "Quatrefoil", .weave = 0.08,
+         .mine = {{MARBLE, 0xb8bcc4, 0xf8f8f4}, 0x484c60}, .opponents = {{LACQUER, 0x08080c, 0x1c1c26}, 0xe84058}},
+        {.name = "Leather", .frame = {LEATHER, 0x2c160a, 0x60361a}, .field = {LEATHER, 0x8a5226, 0xc08448},
+         .points = {{{LEATHER, 0x3c1e10, 0x663a20}, {LEATHER, 0xc4a474, 0xecd4a4}}}, .lining = {FELT, 0x143222, 0x24503a},
+         .metal = 0xe4c48c, .shape = SPEAR, .trim = STITCHES, .emblem = "Sun", .weave = 0,
+         .mine = IVORY, .opponents = {{LACQUER, 0x0c3424, 0x18583a}, 0xe4c48c}},
+    };
+    // clang-format on
+    return ALL;
+}
+
+}  // namespace art::props
