@@ -1,0 +1,57 @@
+#include "standin/web/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentTypeOf(const fs::path& file) {
+    static const std::map<std::string, std::string> TYPES{
+        {".html", "text/html; charset=utf-8"},
+        {".css", "text/css"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".js", "text/javascript"},
+        {".json", "application/json"},
+        {".xml", "application/xml"},
+        {".wasm", "application/wasm"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".webp", "image/webp"},
+        {".svg", "image/svg+xml"},
+        {".wav", "audio/wav"},
+        {".ttf", "font/ttf"},
+        {".otf", "font/otf"},
+        {".woff2", "font/woff2"},
+    };
+    const auto type = TYPES.find(file.extension().string());
+    return type == TYPES.end() ? "application/octet-stream" : type->second;
+}
+
+}  // namespace
+
+WebResponse serveFile(const std::string& folder, const std::string& name) {
+    const WebResponse notFound{.status = 404, .body = "Not found\n"};
+    if (folder.empty() || name.find('\0') != std::string::npos) return notFound;
+
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return notFound;
+    const fs::path file = fs::canonical(root / name, error);
+    if (error || std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first != root.end() ||
+        !fs::is_regular_file(file, error)) {
+        return notFound;
+    }
+
+    const std::ifstream input(file, std::ios::binary);
+    if (!input) return notFound;
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    return {.contentType = contentTypeOf(name), .body = std::move(bytes).str()};
+}
+
+}  // namespace standin

@@ -1,0 +1,100 @@
+#include "standin/web/WebHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Guard.h"
+#include "platform/Url.h"
+#include "standin/Embedded.h"
+#include "standin/web/Files.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view CONTENT = "/content/";
+constexpr size_t KEPT_EVENTS = 1000;
+
+/// A value of the settings file that the client is built with.
+std::string setting(const char* key) {
+    static const auto settings = nlohmann::json::parse(embeddedFile("settings.json"));
+    return settings.value(key, "");
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string_view target, platform::Fields form) : fields(std::move(form)) {
+    if (!target.starts_with('/')) {
+        const size_t scheme = target.find("://");
+        const size_t end = scheme == std::string_view::npos ? 0 : target.find_first_of("/?", scheme + 3);
+        target.remove_prefix(std::min(end, target.size()));
+    }
+    const size_t query = target.find('?');
+    path = platform::url::decode(target.substr(0, query));
+    if (path.empty()) path = "/";
+    if (query != std::string_view::npos) {
+        for (auto& field : platform::url::decodeForm(target.substr(query + 1))) fields.push_back(std::move(field));
+    }
+}
+
+std::string WebRequest::field(std::string_view name) const {
+    for (const auto& [key, value] : fields) {
+        if (key == name) return value;
+    }
+    return {};
+}
+
+WebHost::WebHost(const Options& options) : _options(options) {
+    route("/", [folder = options.siteFolder](const WebRequest& request) {
+        return serveFile(folder, request.path.substr(1) + (request.path.ends_with('/') ? "index.html" : ""));
+    });
+    route(std::string(CONTENT), [folder = options.contentFolder](const WebRequest& request) {
+        return serveFile(folder, request.path.substr(CONTENT.size()));
+    });
+    route("/app/image.php", [this](const WebRequest& request) { return proxyImage(request); });
+    route("/events", [this](const WebRequest& request) { return logEvent(request); });
+}
+
+void WebHost::route(std::string path, Handler handler) {
+    _routes[std::move(path)] = std::move(handler);
+}
+
+WebResponse WebHost::handle(const WebRequest& request) const {
+    // A route sorts after every route that is a prefix of it.
+    for (auto route = _routes.rbegin(); route != _routes.rend(); ++route) {
+        const std::string& path = route->first;
+        if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) {
+            WebResponse response{.status = 500};
+            platform::guarded([&] { response = route->second(request); });
+            return response;
+        }
+    }
+    return {.status = 404};
+}
+
+platform::HttpResponse WebHost::handle(const platform::HttpRequest& request) const {
+    platform::Fields form = request.form;
+    if (request.upload) form.emplace_back(request.upload->field, request.upload->data);
+    WebResponse response = handle(WebRequest(request.url, std::move(form)));
+    return {response.status, std::move(response.body)};
+}
+
+/// Fetches nothing: the only pictures it knows are those of our own content tree.
+WebResponse WebHost::proxyImage(const WebRequest& request) const {
+    if (request.field("userId") != setting("imageProxyUserId") ||
+        request.field("pass") != setting("imageProxyPassword")) {
+        return {.status = 403};
+    }
+    if (request.field("method") != "getImage") return {.status = 400};
+
+    const std::string address = request.field("url");
+    const WebRequest picture(address);
+    if (!address.starts_with(_options.webAddress + '/') || !picture.path.starts_with(CONTENT)) return {.status = 404};
+    return handle(picture);
+}
+
+WebResponse WebHost::logEvent(const WebRequest& request) {
+    if (_events.size() == KEPT_EVENTS) _events.pop_front();
+    _events.push_back(request.fields);
+    return {};
+}
+
+}  // namespace standin
