@@ -11,8 +11,12 @@ constexpr int DEEPEST_NESTING = 40;
 /// The length of a nine-slice's stretched middle as it is drawn.
 constexpr double STRETCHED_MIDDLE = 8;
 
-bool isTrue(const std::string& value) {
-    return !value.empty() && value != "0";
+bool isWanted(const Element& element, const Scope& scope) {
+    const auto holds = [&](const char* condition) {
+        const std::string value = scope.substitute(element.get(condition));
+        return !value.empty() && value != "0";
+    };
+    return (!element.find("if") || holds("if")) && !holds("unless");
 }
 
 /// The size at which a picture's region is drawn: its own, or the least that a nine-slice needs.
@@ -43,6 +47,9 @@ Element Expander::expand(const Element& root) {
 void Expander::expandChildren(const Element& parent, const Scope& scope, const Call* call, Element& target) {
     Scope local(&scope);
     for (const Element& child : parent.children) {
+        if (!isWanted(child, local)) {
+            continue;
+        }
         if (child.tag == "let") {
             for (const auto& [name, value] : child.attributes) {
                 local.set(name, local.substitute(value));
@@ -54,10 +61,6 @@ void Expander::expandChildren(const Element& parent, const Scope& scope, const C
 }
 
 void Expander::expandElement(const Element& source, const Scope& scope, const Call* call, Element& target) {
-    if ((source.find("if") && !isTrue(scope.substitute(source.get("if")))) ||
-        isTrue(scope.substitute(source.get("unless")))) {
-        return;
-    }
     Element head{.tag = source.tag, .text = scope.substitute(source.text)};
     for (const auto& [name, value] : source.attributes) {
         if (name != "if" && name != "unless") {
@@ -79,7 +82,7 @@ void Expander::expandElement(const Element& source, const Scope& scope, const Ca
         }
     } else if (head.tag == "picture" || head.tag == "region" || head.tag == "sketch") {
         expandPicture(source, std::move(head), scope, call, target);
-    } else if (head.tag != "holder" || !_drawing) {
+    } else if (!_drawing || (head.tag != "holder" && head.tag != "sample")) {
         expandChildren(source, scope, call, head);
         target.children.push_back(std::move(head));
     }

@@ -30,6 +30,9 @@ void checkAndName(Element& node) {
         }
         return;
     }
+    if (node.tag == "sample") {
+        return;
+    }
     if (node.tag != "group" && node.tag != "holder") {
         throw std::runtime_error("<" + node.tag + "> can only stand inside a picture");
     }
@@ -38,6 +41,20 @@ void checkAndName(Element& node) {
     }
     for (Element& child : node.children) {
         checkAndName(child);
+    }
+}
+
+/// SVG draws nothing, without a word, for a paint or glyph whose name is misspelt.
+void checkReferences(const std::string& drawing, const std::string& definitions) {
+    for (const std::string opening : {"url(#", "href=\"#"}) {
+        for (auto at = drawing.find(opening); at != std::string::npos; at = drawing.find(opening, at)) {
+            at += opening.size();
+            const std::string name = drawing.substr(at, drawing.find_first_of(")\"", at) - at);
+            const std::string id = " id=\"" + name + '"';
+            if (drawing.find(id) == std::string::npos && definitions.find(id) == std::string::npos) {
+                throw std::runtime_error("nothing is defined as #" + name);
+            }
+        }
     }
 }
 
@@ -53,7 +70,7 @@ void visitChildren(const Element& parent, const std::function<void(const Element
 std::string nodesOf(const Element& parent) {
     std::string xml;
     for (const Element& node : parent.children) {
-        if (node.tag == "region" || node.tag == "sketch") {
+        if (node.tag == "region" || node.tag == "sketch" || node.tag == "sample") {
             continue;
         }
         xml += "<node name=\"" + node.get("name") + "\" x=\"" + numberText(node.number("x")) + "\" y=\"" +
@@ -82,6 +99,7 @@ LayoutSource::LayoutSource(const Path& file, Kit kit) {
     for (Element& node : _root.children) {
         checkAndName(node);
     }
+    checkReferences(_root.innerXml(), _definitions);
 }
 
 void LayoutSource::forEachNode(const std::function<void(const Element&)>& visit) const {

@@ -7,8 +7,8 @@
 
 namespace art {
 
-/// One file of art/templates, expanded: a tree of <group>, <holder>, <picture>, <region> and <sketch> elements in
-/// which every picture has a name.
+/// One file of art/templates, expanded: a tree of <group>, <holder>, <picture>, <region>, <sketch> and <sample>
+/// elements in which every picture has a name.
 class LayoutSource {
 public:
     /// Throws on anything that the format does not allow.

@@ -115,10 +115,10 @@ void drawNodes(cairo_t* canvas, const LayoutSource& source, const Element& paren
         cairo_translate(canvas, node.number("x"), node.number("y"));
         if (node.tag == "group") {
             drawNodes(canvas, source, node, options);
-        } else if (node.tag != "holder") {
+        } else if (makesRegion(node) || node.tag == "sketch") {
             drawRegion(canvas, source.render(node, std::max(2.0, options.zoom)), node.number("width"),
                        node.number("height"));
-        } else if (options.outlineHolders) {
+        } else if (options.outlineHolders && node.tag == "holder") {
             cairo_set_source_rgb(canvas, 1, 0, 1);
             cairo_set_line_width(canvas, 1);
             cairo_rectangle(canvas, 0, 0, node.number("width", 2), node.number("height", 2));
