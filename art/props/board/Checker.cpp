@@ -59,7 +59,7 @@ Sketch halo(Colour colour, double reach, double strength) {
         const double distance = distanceToOutline({point.x - 35, point.y - 36});
         const double light = distance > 0 ? std::pow(smoothStep(reach, -2, distance), 2) : smoothStep(-4, 0, distance);
         const Colour line = colour.mixed(WHITE, 0.55).faded(coverage(std::abs(distance - 0.4) - 1.1));
-        return line.over(colour.faded(light * strength));
+        return line.over(colour.faded(std::min(light * strength, 0.9)));
     });
 }
 
@@ -98,11 +98,11 @@ Sketch drawCheckerOnEdge(const CheckerStyle& style, Point corner, double diamete
 }
 
 Sketch drawGlow() {
-    return halo(0xffc23c, 12, 1);
+    return halo(0xffd020, 12, 1.5);
 }
 
 Sketch drawHint() {
-    return halo(0x3cf08c, 9, 0.85);
+    return halo(0x28e878, 10, 1.2);
 }
 
 Sketch drawGhost() {

@@ -10,10 +10,10 @@ namespace {
 
 constexpr double SIZE = 60;
 /// Design units to half an edge, which is the unit of everything below.
-constexpr double HALF_EDGE = 20;
-constexpr double ROUNDING = 0.26;
-constexpr double TILT = 0.42;
-constexpr double PIP_PITCH = 0.47;
+constexpr double HALF_EDGE = 21;
+constexpr double ROUNDING = 0.3;
+constexpr double TILT = 0.33;
+constexpr double PIP_PITCH = 0.48;
 
 /// The outward direction of each face, from 1 to 6; opposite faces add up to seven.
 constexpr std::array<Vector, 6> FACES{{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};

@@ -64,6 +64,10 @@ void writeInGold(Sketch& sketch, const Line& line, Point centre) {
     }
     for (double drop = depth; drop > 0; drop -= 0.5) write(sketch, line, {centre.x, centre.y + drop}, 0x96580f);
 
+    stroke(canvas, 0x96580f, line.size * 0.014);
+    traceText(canvas, line, centre);
+    stroke(canvas, 0xfff0b4, line.size * 0.014);
+
     cairo_pattern_t* gold = cairo_pattern_create_linear(0, centre.y - line.size * 0.4, 0, centre.y + line.size * 0.4);
     cairo_pattern_add_color_stop_rgb(gold, 0, 1, 0.98, 0.84);
     cairo_pattern_add_color_stop_rgb(gold, 0.5, 1, 0.84, 0.38);
@@ -71,7 +75,6 @@ void writeInGold(Sketch& sketch, const Line& line, Point centre) {
     cairo_set_source(canvas, gold);
     cairo_pattern_destroy(gold);
     cairo_fill_preserve(canvas);
-    stroke(canvas, Colour(0xfff6cf).faded(0.6), line.size * 0.008);
 }
 
 Sketch emoji(const std::string& characters, double size) {
