@@ -56,6 +56,10 @@ struct TextPicture {
 class TextRasterizer {
 public:
     static constexpr float LINE_HEIGHT = 1.25F;
+    /// From the top of a line, in sizes; it puts capitals and digits in the line's middle.
+    static constexpr float BASELINE = 0.96F;
+    /// A larger picture is cut off.
+    static constexpr int MAX_PICTURE_SIDE = 4096;
 
     virtual ~TextRasterizer() = default;
 

@@ -1,0 +1,42 @@
+# The embedded faces: the name in the content tree, the Debian package and its file below /usr/share/fonts.
+set(BRINDEL_FONTS
+    "bold|fonts-paratype|truetype/paratype/PTS75F.ttf"
+    "semi-bold|fonts-open-sans|truetype/open-sans/OpenSans-Semibold.ttf"
+    "bold-arabic|fonts-noto-core|truetype/noto/NotoSansArabic-Bold.ttf"
+    "semi-bold-arabic|fonts-noto-core|truetype/noto/NotoSansArabic-Regular.ttf"
+    "script|fonts-lobster|opentype/lobster/lobster.otf"
+    "emoji|fonts-noto-color-emoji|truetype/noto/NotoColorEmoji.ttf")
+
+# brindel_fonts(<target> <folder> [SUBSET]): puts the faces into the folder, each with its licence.
+# SUBSET makes them for a page: WOFF2 of the game's scripts alone, and no emoji, which a browser has.
+function(brindel_fonts target folder)
+    set(outputs)
+    foreach(font IN LISTS BRINDEL_FONTS)
+        string(REPLACE "|" ";" font "${font}")
+        list(POP_FRONT font name package source)
+        set(source "/usr/share/fonts/${source}")
+        if(NOT "SUBSET" IN_LIST ARGN)
+            cmake_path(GET source EXTENSION extension)
+            set(output "${folder}/${name}${extension}")
+            set(make "${CMAKE_COMMAND}" -E copy "${source}" "${output}")
+        elseif(name STREQUAL "emoji")
+            continue()
+        else()
+            # A changed font may not bear its original name, so only the copyright and licence entries stay.
+            set(output "${folder}/${name}.woff2")
+            set(make /usr/bin/python3 -m fontTools.subset "${source}" "--output-file=${output}" --flavor=woff2
+                --unicodes=20-17F,400-45F,490-491,600-6FF,200B-2026,20AC,20BA,20BD,2116,2122,2212
+                --name-IDs=0,13,14 --drop-tables+=FFTM,meta)
+        endif()
+        add_custom_command(
+            OUTPUT "${output}"
+            COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+            COMMAND ${make}
+            COMMAND "${CMAKE_COMMAND}" -E copy "/usr/share/doc/${package}/copyright" "${folder}/${name}.licence.txt"
+            DEPENDS "${source}"
+            COMMENT "Preparing the font ${name}"
+            VERBATIM)
+        list(APPEND outputs "${output}")
+    endforeach()
+    add_custom_target(${target} DEPENDS ${outputs})
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "platform/Audio.h"
+#include "platform/desktop/Owned.h"
+
+namespace platform {
+
+class SdlAudio final : public Audio {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+
+    void load(const std::string& name, Bytes wav) override;
+    void play(const std::string& name) override;
+
+private:
+    bool _open = false;
+    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> _effects;
+};
+
+}  // namespace platform

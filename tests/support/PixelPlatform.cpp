@@ -1,0 +1,55 @@
+#include "support/PixelPlatform.h"
+
+#include <fstream>
+
+#include "platform/desktop/Images.h"
+
+namespace support {
+
+using platform::Bitmap;
+using platform::Bytes;
+using platform::Handle;
+namespace codecs = platform::images;
+
+PixelPlatform::PixelPlatform(FakeSetup setup)
+    : FakePlatform(std::move(setup)), _context(window().size()), _pango(contentFolder() + "/fonts") {}
+
+Bitmap PixelPlatform::screenshot() {
+    settle();
+    _context.resize(window().size());
+    return _gl.lastFrame(window().size());
+}
+
+void PixelPlatform::savePng(const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << codecs::encodePng(screenshot()).value() << std::flush;
+    if (!file) throw std::runtime_error("can't write " + path);
+}
+
+Handle PixelPlatform::Codec::decode(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
+    return _clock.after(0, [encoded, done = std::move(done)] { done(codecs::decode(encoded)); });
+}
+
+Handle PixelPlatform::Codec::encodePng(const Bitmap& bitmap, std::function<void(std::optional<Bytes>)> done) {
+    return _clock.after(0, [bitmap, done = std::move(done)] { done(codecs::encodePng(bitmap)); });
+}
+
+Handle PixelPlatform::Codec::encodeJpeg(const Bitmap& bitmap, int quality,
+                                        std::function<void(std::optional<Bytes>)> done) {
+    return _clock.after(0, [bitmap, quality, done = std::move(done)] { done(codecs::encodeJpeg(bitmap, quality)); });
+}
+
+void PixelPlatform::LazyGraphics::drawFrame(platform::PixelSize, std::span<const platform::Vertex> vertices,
+                                            std::span<const platform::Batch> batches) {
+    _vertices.assign(vertices.begin(), vertices.end());
+    _batches.assign(batches.begin(), batches.end());
+    for (const platform::TextureId texture : _destroyed) _gl.destroyTexture(texture);
+    _destroyed.clear();
+}
+
+Bitmap PixelPlatform::LazyGraphics::lastFrame(platform::PixelSize window) {
+    _gl.drawFrame(window, _vertices, _batches);
+    return _gl.readPixels(window);
+}
+
+}  // namespace support
