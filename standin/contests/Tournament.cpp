@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t SMALLEST_FIELD = 4;
 constexpr int STAGE_COUNTDOWN = -1;
-constexpr int STAGE_GATHERING = 0;
 /// Degrees below the podium name the round that was lost, not a place.
 constexpr int DEGREE_SEMI_FINAL = 13;
 constexpr int DEGREE_QUARTER_FINAL = 12;
@@ -80,7 +79,6 @@ TypedMap Tournament::status(bool requested) const {
         list.push_back(
             TypedMap().setString("fID", keyOf(playerInPlace(place))).setString("sID", keyOf(playerInPlace(place + 1))));
     }
-    const bool certain = _world.options.sparringPlayers || _entrants.size() == PLACES;
     return message("myTournament")
         .setInteger("stage", _stage > 0 ? _stage
                              : certain  ? STAGE_COUNTDOWN
