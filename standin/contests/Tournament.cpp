@@ -80,9 +80,7 @@ TypedMap Tournament::status(bool requested) const {
             TypedMap().setString("fID", keyOf(playerInPlace(place))).setString("sID", keyOf(playerInPlace(place + 1))));
     }
     return message("myTournament")
-        .setInteger("stage", _stage > 0 ? _stage
-                             : certain  ? STAGE_COUNTDOWN
-                                        : STAGE_GATHERING)
+        .setInteger("stage", _stage > 0 ? _stage : STAGE_COUNTDOWN)
         .setTypedMapArray("list", std::move(list))
         .setTypedMapArray("players", std::move(players))
         .setInteger("tournamentID", _id)
