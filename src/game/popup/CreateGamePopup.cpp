@@ -10,10 +10,10 @@ namespace game {
 
 CreateGamePopup::CreateGamePopup()
     : Dialog("Popup", "Create_Table"),
-      _stakeText(wireStepper(group("Money_Scroll"), _stake)),
-      _timeText(wireStepper(group("Time_Scroll"), _time)) {
-    label("Title_Holder", "createTable", {.size = 35});
-    label("Description_Holder", "createTableDesc", {.size = 15, .font = Fonts::MyriadProSemiBold});
+      _stakeText(wireStepper(group("Money_Scroll"), "Money_Holder", _stake)),
+      _timeText(wireStepper(group("Time_Scroll"), "Time_Holder", _time)) {
+    label("Title", "createTable", {.size = 35});
+    label("Description", "createTableDesc", {.size = 15, .color = INK, .font = Fonts::MyriadProSemiBold});
     button("Orange_Button", "ok", [this] { confirm(); });
     button("Close", [this] { close(); });
 }
@@ -26,16 +26,16 @@ void CreateGamePopup::update(const CreateGameArgs& args) {
     showValues();
 }
 
-engine::TextField& CreateGamePopup::wireStepper(View& group, Stepper& stepper) {
-    group.button("Up", [this, &stepper] {
+engine::TextField& CreateGamePopup::wireStepper(View& arrows, std::string_view holder, Stepper& stepper) {
+    arrows.button("Up", [this, &stepper] {
         stepper.raise();
         showValues();
     });
-    group.button("Down", [this, &stepper] {
+    arrows.button("Down", [this, &stepper] {
         stepper.lower();
         showValues();
     });
-    return group.text("Value_Holder", "", {.size = 35, .font = Fonts::MyriadProSemiBold, .oneLine = true});
+    return text(holder, "", {.size = 35, .color = INK, .font = Fonts::MyriadProSemiBold, .oneLine = true});
 }
 
 void CreateGamePopup::showValues() {

@@ -15,7 +15,7 @@ public:
 
 private:
     /// Wires the two arrows of a group, and gives the text between them.
-    engine::TextField& wireStepper(View& group, Stepper& stepper);
+    engine::TextField& wireStepper(View& arrows, std::string_view holder, Stepper& stepper);
     void showValues();
     void confirm();
 

@@ -20,7 +20,7 @@ constexpr int SECONDS_IN_TOURNAMENT = 5;
 /// The client's clock lags behind the server's, so a time-out can come with this much still showing.
 constexpr int TIME_OUT_SLACK = 2;
 constexpr int HIGHEST_LEVEL_WITHOUT_POSTS = 3;
-constexpr TextLook GAIN{.size = 26, .font = Fonts::MyriadProSemiBold, .oneLine = true};
+constexpr TextLook GAIN{.size = 26, .color = INK, .font = Fonts::MyriadProSemiBold, .oneLine = true};
 
 bool ranOutOfTime() {
     const GameScreen* screen = root().getGameScreen();
@@ -41,10 +41,10 @@ void offerMarsPost() {
 
 FinishPopup::FinishPopup()
     : Dialog("Popup2", "Finish_Popup"),
-      _title(text("Title_Holder", "", {.size = 35})),
+      _title(text("Title", "", {.size = 35})),
       _goldText(text("Gold_Holder", "", GAIN)),
       _experienceText(text("Experience_Holder", "", GAIN)),
-      _countText(text(image("Count_Down").bounds(), "", {.size = 30, .font = Fonts::MyriadProSemiBold})),
+      _countText(text(image("Count_Down").bounds(), "", {.size = 30, .color = INK, .font = Fonts::MyriadProSemiBold})),
       _playButton(button("Green_Button", "play", [] { MessageFactory::prepareAndSend(MessageFactory::START_GAME); })),
       _leaveButton(button("Orange_Button", "leave", [this] { leave(); })) {}
 

@@ -11,13 +11,15 @@ namespace game {
 namespace {
 
 constexpr platform::Milliseconds SLIDE_TIME = 500;
+constexpr float ICON_WIDTH = 42;
+constexpr float MARGIN = 12;
 
 }  // namespace
 
 ReconnectPopup::ReconnectPopup() {
     setName("Reconnect_Banner");
     const engine::Rect banner = addChild(Assets::getTextureImage("Reconnecting")).bounds();
-    label(banner, "reconnecting", {.size = 12});
+    label({ICON_WIDTH, 0, banner.width - ICON_WIDTH - MARGIN, banner.height}, "reconnecting", {.size = 16});
     setY(Config::stageHeight() - banner.height);
 }
 

@@ -8,8 +8,8 @@ namespace game {
 
 ResignAnswerPopup::ResignAnswerPopup()
     : Dialog("Popup", "Resign_Response"),
-      _offerText(text("Description_Holder", "", {.size = 17, .font = Fonts::MyriadProSemiBold})) {
-    label("Title_Holder", "opponentResigned", {.size = 20});
+      _offerText(text("Description", "", {.size = 17, .color = INK, .font = Fonts::MyriadProSemiBold})) {
+    label("Title", "opponentResigned", {.size = 20});
     button("Red_Button", "ok", [this] { answer(true); });
     button("Yellow_Button", "cancel", [this] { answer(false); });
 }

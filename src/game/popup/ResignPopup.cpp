@@ -20,17 +20,19 @@ void showLoss(engine::TextField& field, long long amount) {
 
 ResignPopup::ResignPopup()
     : Dialog("Popup", "Resign_Popup"),
-      _description(label("Description_Holder", "resignDescription", {.size = 15, .font = Fonts::MyriadProSemiBold})),
-      _gameAmount(text("Game_Amount_Holder", "", AMOUNT)),
-      _marsAmount(text("Mars_Amount_Holder", "", AMOUNT)) {
-    label("Title_Holder", "resignTitle", {.size = 35});
+      _description(
+          label("Description", "resignDescription", {.size = 15, .color = INK, .font = Fonts::MyriadProSemiBold})),
+      _gameAmount(text("Game_Amount", "", AMOUNT)),
+      _marsAmount(text("Mars_Amount", "", AMOUNT)) {
+    label("Title", "resignTitle", {.size = 35});
     _offerParts = {&button("Game_Option", [this] { offer(SINGLE_GAME); }),
                    &button("Double_Option", [this] { offer(MARS_GAME); }),
                    &button("Close", [this] { close(); }),
-                   &label("Game_Label_Holder", "game", OPTION),
-                   &label("Mars_Label_Holder", "mars", OPTION),
+                   &label("Game_Label", "game", OPTION),
+                   &label("Mars_Label", "mars", OPTION),
                    &_gameAmount,
                    &_marsAmount};
+    showOffer(true);
 }
 
 void ResignPopup::update(const ResignArgs& args) {
@@ -53,6 +55,7 @@ void ResignPopup::offer(WinType type) {
 
 void ResignPopup::showOffer(bool shown) {
     for (engine::Node* part : _offerParts) part->setVisible(shown);
+    image("Resign_Waiting").setVisible(!shown);
     Language::registerText(shown ? "resignDescription" : "resignAnswerWaiting", _description);
 }
 

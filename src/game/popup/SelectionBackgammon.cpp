@@ -8,11 +8,11 @@
 namespace game {
 
 SelectionBackgammon::SelectionBackgammon() : Dialog("Popup", "Backgammon_Selection") {
-    label("Title_Holder", "selectType", {.size = 26});
+    label("Title", "selectType", {.size = 26});
     button("Classic_Backgammon", [this] { choose(VariantNames::CLASSIC); });
     button("Long_Backgammon", [this] { choose(VariantNames::LONG); });
-    label("Classic_Holder", "classicBackgammon", {.size = 16});
-    label("Long_Holder", "longBackgammon", {.size = 16});
+    label("Classic_Label", "classicBackgammon", {.size = 20});
+    label("Long_Label", "longBackgammon", {.size = 20});
     button("Close", [this] { close(); });
 }
 

@@ -8,8 +8,9 @@
 namespace game {
 namespace {
 
-constexpr TextLook BODY{.size = 26, .font = Fonts::MyriadProSemiBold};
-constexpr TextLook VALUE{.size = 26, .font = Fonts::MyriadProSemiBold, .align = engine::HAlign::LEFT, .oneLine = true};
+constexpr TextLook BODY{.size = 26, .color = INK, .font = Fonts::MyriadProSemiBold};
+constexpr TextLook VALUE{
+    .size = 26, .color = INK, .font = Fonts::MyriadProSemiBold, .align = engine::HAlign::LEFT, .oneLine = true};
 
 void leaveTable() {
     root().setLoading();
@@ -20,12 +21,12 @@ void leaveTable() {
 
 WaitingPopup::WaitingPopup()
     : Dialog("Popup", "Opponent_Waiting"),
-      _stakeText(text("Money_Holder", "", VALUE)),
-      _timeText(text("Time_Holder", "", VALUE)),
-      _tournamentText(label("Tournament_Holder", "tournamentWaitingOpponent", BODY)) {
-    label("Title_Holder", "opponentWaiting", {.size = 35});
-    _openTableParts = {&label("Bet_Label_Holder", "bet", BODY),
-                       &label("Time_Label_Holder", "turnTime", BODY),
+      _stakeText(text("Bet_Value", "", VALUE)),
+      _timeText(text("Time_Value", "", VALUE)),
+      _tournamentText(label("Tournament_Text", "tournamentWaitingOpponent", BODY)) {
+    label("Title", "opponentWaiting", {.size = 35});
+    _openTableParts = {&label("Bet_Label", "bet", BODY),
+                       &label("Time_Label", "turnTime", BODY),
                        &image("Coin"),
                        &image("Time"),
                        &_stakeText,

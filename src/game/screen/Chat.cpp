@@ -12,20 +12,16 @@ namespace {
 constexpr float SCROLL_STEP = 10;
 constexpr platform::Milliseconds SCROLL_TIME = 500;
 
-TextLook lookOf(float size) {
-    return {.size = size, .color = engine::BLACK, .font = Fonts::MyriadProSemiBold, .align = Library::leading()};
-}
-
 }  // namespace
 
 Chat::Chat(View& panel)
-    : ChatPanel(panel, lookOf(12), lookOf(12)),
+    : ChatPanel(panel, 12, 14),
       _gains(panel),
       _up(panel.button("Chat_Scroll_Up", [this] { scroll(-SCROLL_STEP); })),
       _down(panel.button("Chat_Scroll_Down", [this] { scroll(SCROLL_STEP); })),
       _enterKey(_input.onSubmit([this] { send(takeInput()); })) {
     panel.image("Chat_Background").setTouchable(false);
-    panel.label("Title_Holder", "chat");
+    panel.label("Chat_Title", "chat", {.size = 15, .align = Library::leading()});
     panel.button("Send_Button", "send", [this] { send(takeInput()); });
     _up.setVisible(false);
     _down.setVisible(false);

@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t MAX_LINE_LENGTH = 400;
 constexpr float PLACEHOLDER_ALPHA = 0.55F;
 
+TextLook lookOf(float size) {
+    return {.size = size, .color = engine::BLACK, .font = Fonts::MyriadProSemiBold, .align = Library::leading()};
+}
+
 std::string shortened(const std::string& text) {
     std::string shown(platform::utf8::prefix(text, MAX_LINE_LENGTH));
     if (shown.size() < text.size()) shown += "…";
@@ -27,12 +31,12 @@ std::string shortened(const std::string& text) {
 
 }  // namespace
 
-ChatPanel::ChatPanel(View& panel, const TextLook& listLook, const TextLook& inputLook)
+ChatPanel::ChatPanel(View& panel, float listTextSize, float inputTextSize)
     : _panel(panel),
-      _list(panel.group("List_Holder").add<ChatList>(panel.group("List_Holder").box(), listLook)),
+      _list(panel.group("List_Holder").add<ChatList>(panel.group("List_Holder").box(), lookOf(listTextSize))),
       _input(panel.group("Input_Holder")
-                 .add<engine::TextInput>(panel.group("Input_Holder").box(), Library::styleOf(inputLook))),
-      _placeholder(panel.label("Input_Holder", "writeText", inputLook)) {
+                 .add<engine::TextInput>(panel.group("Input_Holder").box(), Library::styleOf(lookOf(inputTextSize)))),
+      _placeholder(panel.label("Input_Holder", "writeText", lookOf(inputTextSize))) {
     _placeholder.setAlpha(PLACEHOLDER_ALPHA);
     _input.setName("Chat_Input");
     _input.setMaxLength(MAX_LINE_LENGTH);

@@ -35,7 +35,7 @@ public:
 
 protected:
     /// Fills the holders "List_Holder" and "Input_Holder" of `panel`, which must outlive it.
-    ChatPanel(View& panel, const TextLook& listLook, const TextLook& inputLook);
+    ChatPanel(View& panel, float listTextSize, float inputTextSize);
 
     virtual void addLine(std::string line);
     /// Empties the input, and gives what it held.

@@ -7,30 +7,27 @@
 namespace game {
 namespace {
 
-constexpr TextLook HEADER{.size = 14, .oneLine = true};
-constexpr TextLook CELL{.size = 14, .color = engine::BLACK, .oneLine = true};
-
-std::string prizeGroup(std::size_t place) {
-    return "Tournament_Money" + std::to_string(place + 1);
-}
+constexpr TextLook HEADER{.size = 15, .oneLine = true};
+constexpr TextLook PRIZE{.size = 14, .oneLine = true};
+constexpr TextLook CELL{.size = 15, .color = INK, .align = engine::HAlign::LEFT, .oneLine = true};
 
 }  // namespace
 
 GainsTable::GainsTable(View& panel)
     : _panel(panel),
-      _gameMoney(panel.text("Game_Gold_Holder", "", CELL)),
-      _marsMoney(panel.text("Mars_Gold_Holder", "", CELL)),
-      _tournamentHeader(panel.label("Tournament_Header_Holder", "tournamentGainHeader", HEADER)) {
-    panel.label("Gain_Header_Holder", "gainHeader", HEADER);
-    panel.label("Game_Label_Holder", "game", CELL);
-    panel.label("Mars_Label_Holder", "mars", CELL);
-    panel.label("Loss_Label_Holder", "loose", CELL);
-    panel.text("Loss_Gold_Holder", "0", CELL);
-    panel.text("Game_Xp_Holder", std::to_string(gains::experience(SINGLE_GAME)), CELL);
-    panel.text("Mars_Xp_Holder", std::to_string(gains::experience(MARS_GAME)), CELL);
-    panel.text("Loss_Xp_Holder", std::to_string(gains::LOSS_EXPERIENCE), CELL);
+      _gameMoney(panel.text("Game_Gold", "", CELL)),
+      _marsMoney(panel.text("Mars_Gold", "", CELL)),
+      _tournamentHeader(panel.label("Tournament_Header", "tournamentGainHeader", HEADER)) {
+    panel.label("Gain_Header", "gainHeader", HEADER);
+    panel.label("Game_Label", "game", CELL);
+    panel.label("Mars_Label", "mars", CELL);
+    panel.label("Loss_Label", "loose", CELL);
+    panel.text("Loss_Gold", "0", CELL);
+    panel.text("Game_Experience", std::to_string(gains::experience(SINGLE_GAME)), CELL);
+    panel.text("Mars_Experience", std::to_string(gains::experience(MARS_GAME)), CELL);
+    panel.text("Loss_Experience", std::to_string(gains::LOSS_EXPERIENCE), CELL);
     for (std::size_t place = 0; place < _prizes.size(); ++place) {
-        _prizes[place] = &panel.group(prizeGroup(place)).text("Money_Holder", "", HEADER);
+        _prizes[place] = &panel.text("Prize_Holder" + std::to_string(place + 1), "", PRIZE);
     }
 }
 
@@ -47,8 +44,9 @@ void GainsTable::showPrizes() {
     _panel.image("Tournament_Table").setVisible(shown);
     _tournamentHeader.setVisible(shown);
     for (std::size_t place = 0; place < _prizes.size(); ++place) {
-        View& group = _panel.group(prizeGroup(place));
+        View& group = _panel.group("Tournament_Money" + std::to_string(place + 1));
         group.setVisible(shown);
+        _prizes[place]->setVisible(shown);
         if (!shown) continue;
         const bool zuz = moneys->currency == "zuz";
         _prizes[place]->setText(std::to_string(moneys->prizes[place]));

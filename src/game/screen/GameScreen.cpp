@@ -62,13 +62,16 @@ void GameScreen::fitToStage() {
     };
     const float side = Config::marginX();
     const float toBottom = Config::stageHeight() - DEVICE_HEIGHT;
+    // In a page the row of controls stays under the board, because the chat panel follows it.
+    const float toControls = Config::IS_MOBILE ? toBottom : Config::marginY();
     setX(side);
-    shift({"Backgammon", "Dice_Button", "Undo_Button", "Turn_Info", "Opponent_Turn", "Chat"}, 0, Config::marginY());
-    shift({"My_Profile", "Quit_Button"}, -side, 0);
+    shift({"Backgammon", "Dice_Button", "Undo_Button", "Chat"}, 0, Config::marginY());
+    shift({"Turn_Info", "Opponent_Turn"}, 0, toControls);
+    shift({"My_Profile"}, -side, 0);
+    shift({"Quit_Button"}, -side, toControls);
     shift({"Settings"}, -side, toBottom);
-    shift({"Opponent_Profile", "Chat_Button", "Chat_Mobile", "Chat_Mobile_Background", "Chat_Mobile_Send_Button"}, side,
-          0);
-    shift({"Auto_Dice_Background", "Auto_Dice", "Auto_Dice_Label"}, side, toBottom);
+    shift({"Opponent_Profile", "Chat_Mobile", "Chat_Mobile_Background", "Chat_Mobile_Send_Button"}, side, 0);
+    shift({"Auto_Dice_Background", "Auto_Dice", "Auto_Dice_Label", "Chat_Button"}, side, toBottom);
 }
 
 void GameScreen::buildButtons() {
@@ -93,10 +96,10 @@ void GameScreen::buildChats() {
     _autoDice = std::make_unique<AutoDiceSwitch>(Config::IS_MOBILE ? *this : group("Chat"));
     button("Chat_Button", "chat", [this] { toChatMobile(); });
 
-    child("Chat")->setVisible(!Config::IS_MOBILE);
-    child("Chat_Notification")->setVisible(false);
+    group("Chat").setVisible(!Config::IS_MOBILE);
+    image("Chat_Notification").setVisible(false);
     for (const char* name : {"Chat_Button", "Auto_Dice_Background", "Auto_Dice"}) {
-        child(name)->setVisible(Config::IS_MOBILE);
+        if (Node* part = child(name)) part->setVisible(Config::IS_MOBILE);
     }
 }
 

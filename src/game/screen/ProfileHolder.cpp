@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t NAME_LENGTH = 16;
 constexpr float PICTURE_SIDE = 70;
+constexpr engine::Point BALLOON_MARGIN{15, 4};
 constexpr platform::Milliseconds BALLOON_STAY_TIME = 2000;
 constexpr platform::Milliseconds BALLOON_FADE_TIME = 2000;
 constexpr TextLook FACT{.size = 16, .color = engine::BLACK, .align = engine::HAlign::LEFT, .oneLine = true};
@@ -24,7 +25,7 @@ ProfileHolder::ProfileHolder(View& panel)
       _nameText(panel.text("Name_Holder", "", FACT)),
       _levelText(panel.text("Level_Holder", "", FACT)),
       _moneyText(panel.text("Money_Holder", "", FACT)),
-      _timeText(panel.text("Time_Holder", "", {.size = 26, .oneLine = true})),
+      _timeText(panel.text("Time_Holder", "", {.size = 26, .color = INK, .oneLine = true})),
       _timeIndicator(panel.image("Time_Indicator")),
       _avatar(panel.group("Image_Holder").add<AvatarView>(PICTURE_SIDE)),
       _giftSpot(panel.add<GiftSpot>(panel.button("Present_Icon", [this] { sendPresent(); }))),
@@ -33,9 +34,12 @@ ProfileHolder::ProfileHolder(View& panel)
     panel.button("Send_Gift_Button", "gift", [this] { sendPresent(); });
     _avatar.setHandCursor(true);
 
-    _balloon.addChild(panel.image("Speech_Balloon"));
-    _balloon.addChild(panel.group("Speech_Holder"));
-    _talkText = &_balloon.text("Speech_Holder", "", {.size = 14, .color = engine::BLACK});
+    engine::Image& picture = panel.image("Speech_Balloon");
+    _balloon.addChild(picture);
+    const engine::Rect box = picture.bounds();
+    _talkText = &_balloon.text({box.x + BALLOON_MARGIN.x, box.y + BALLOON_MARGIN.y, box.width - 2 * BALLOON_MARGIN.x,
+                                box.height - 2 * BALLOON_MARGIN.y},
+                               "", {.size = 14, .color = INK});
     _balloon.setTouchable(false);
     _balloon.setVisible(false);
     setTurn(std::nullopt);

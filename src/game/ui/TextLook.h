@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// The colour of texts on the cream panels.
+constexpr engine::Color INK = 0x3A2210;
+
 /// How a text is set: `{.size = 17, .font = Fonts::MyriadProSemiBold}`. The size is in design units.
 struct TextLook {
     float size = 16;
