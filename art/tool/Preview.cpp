@@ -14,6 +14,15 @@ namespace {
 
 constexpr int DESIGN_WIDTH = 960;
 
+Path findSource(const Path& root, const std::string& name) {
+    for (const std::string& path : {"templates/" + name, "templates/" + name + ".xml", name + ".xml"}) {
+        if (std::filesystem::exists(root / path)) {
+            return path;
+        }
+    }
+    throw std::runtime_error("there is no source called " + name);
+}
+
 void drawBackground(cairo_t* canvas, const PreviewOptions& options) {
     cairo_set_source_rgb(canvas, 0.16, 0.1, 0.08);
     cairo_paint(canvas);
@@ -31,8 +40,9 @@ void drawBackground(cairo_t* canvas, const PreviewOptions& options) {
     WebPDecodeBGRAInto(bytes, file.size(), reinterpret_cast<std::uint8_t*>(picture.pixels().data()),
                        picture.pixels().size() * 4, width * 4);
     cairo_save(canvas);
-    cairo_scale(canvas, 1.0 * DESIGN_WIDTH / width, 1.0 * options.height / height);
-    picture.setAsSource(canvas);
+    const double scale = 1.0 * DESIGN_WIDTH / width;
+    cairo_scale(canvas, scale, scale);
+    picture.setAsSource(canvas, 0, (options.height / scale - height) / 2);
     cairo_paint(canvas);
     cairo_restore(canvas);
 }
@@ -134,10 +144,7 @@ void drawNodes(cairo_t* canvas, const LayoutSource& source, const Element& paren
 }  // namespace
 
 Picture drawPreview(const Path& root, const std::string& name, const PreviewOptions& options) {
-    Path path = Path("templates") / name;
-    if (!std::filesystem::exists(root / path)) {
-        path += ".xml";
-    }
+    const Path path = findSource(root, name);
     Picture layer(static_cast<int>(DESIGN_WIDTH * options.zoom), static_cast<int>(options.height * options.zoom));
     Picture preview = layer;
     {
