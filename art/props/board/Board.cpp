@@ -110,7 +110,7 @@ Sketch Board::drawChecker(bool mine, double zoom) const {
 }
 
 Sketch Board::drawCollected(bool mine) const {
-    return mine ? drawCheckerOnEdge(_skin.mine, {1, 19}, 43) : drawCheckerOnEdge(_skin.opponents, {0, 27}, 38);
+    return mine ? drawCheckerOnEdge(_skin.mine, {3, 26}, 43) : drawCheckerOnEdge(_skin.opponents, {1.5, 27}, 38);
 }
 
 Sketch Board::setUp(Sketch emptyCase) const {

@@ -110,10 +110,10 @@ Sketch drawGhost() {
         constexpr Colour MINT = 0x5cf5a8;
         const double radius = std::hypot(point.x - SIZE / 2, (point.y - SIZE / 2) / 0.96);
         const Colour edge = Colour(0x06301c).faded(0.55 * coverage(std::abs(radius - 19.5) - 2.6));
-        const Colour disc =
-            MINT.faded(radius < 20 ? 0.3 + 0.25 * smoothStep(8, 20, radius) : 0.5 * smoothStep(29, 19, radius));
+        const Colour disc = radius < 20 ? MINT.mixed(WHITE, 0.35).faded(0.5 + 0.2 * smoothStep(8, 20, radius))
+                                        : MINT.faded(0.6 * smoothStep(29, 19, radius));
         const double marks = std::max(coverage(std::abs(radius - 19.5) - 1.4), coverage(radius - 4.5));
-        return MINT.mixed(WHITE, 0.65).faded(marks).over(edge).over(disc);
+        return MINT.mixed(WHITE, 0.85).faded(marks).over(edge).over(disc);
     });
 }
 

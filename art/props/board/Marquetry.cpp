@@ -135,7 +135,7 @@ private:
 
     void plate() {
         stroke(_canvas, SHADOW.faded(0.6), 1.6);
-        Material{Grain::BRUSHED, _skin.metal.lit(0.55), _skin.metal.lit(1.08)}.fill(_canvas);
+        Material{Grain::BRUSHED, _skin.metal.mixed(0x502408, 0.45), _skin.metal.lit(1.1, 0.08)}.fill(_canvas);
     }
 
     void layBand(Point from, Point to) {

@@ -28,8 +28,9 @@ double lightness(Grain grain, double x, double y) {
         }
         case Grain::BURL: {
             const double age = x * 20 + noise(x, y, 4, 2, 4) * 17;
-            return 0.24 * ring(age) + 0.5 * noise(x, y, 5, 3, 4) + 0.2 * noise(x, y, 380, 30) +
-                   0.16 * noise(x, y, 9, 70, 2) - 0.03;
+            const double pores = smoothStep(0.62, 0.9, noise(x, y, 640, 70));
+            return 0.17 * ring(age) + 0.11 * ring(age * 5) + 0.52 * noise(x, y, 5, 3, 4) + 0.14 * noise(x, y, 380, 30) +
+                   0.12 * noise(x, y, 9, 70, 2) - 0.16 * pores;
         }
         case Grain::STRIPED:
             return 0.85 * smoothStep(0.4, 0.52, ring(x * 22 + noise(x, y, 9, 6, 2) * 3.4)) +

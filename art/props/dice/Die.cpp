@@ -76,16 +76,16 @@ private:
         const double lamp = std::max(facing.dot(LAMP), 0.0);
         const double gleam = 0.3 * std::pow(std::max(facing.dot((LAMP + _eye).unit()), 0.0), 60);
         // What the lamp misses is lit by the wood below, so it is warmer as well as darker.
-        const Colour warmed{colour.red, colour.green * 0.9, colour.blue * 0.74, 1};
-        return warmed.mixed(colour, smoothStep(0, 0.7, lamp)).lit(0.68 + 0.3 * lamp + 0.07 * facing.z, gleam);
+        const Colour warmed{colour.red, colour.green * 0.88, colour.blue * 0.76, 1};
+        return warmed.mixed(colour, smoothStep(0, 0.7, lamp)).lit(0.73 + 0.25 * lamp + 0.07 * facing.z, gleam);
     }
 
     Colour shadow(const Vector& ground) const {
         const auto gapAt = [&](const Vector& point) { return fromCore(_toDie(point - _centre)).length() - ROUNDING; };
         const Vector towardsLamp{-0.2, -0.24, 1};
-        const double cast = smoothStep(0.2 + 0.12 * _centre.z, -0.26, gapAt(ground + towardsLamp * _centre.z));
+        const double cast = smoothStep(0.1 + 0.2 * _centre.z, -ROUNDING, gapAt(ground + towardsLamp * _centre.z));
         const double contact = smoothStep(0.35, 0, gapAt(ground));
-        return SHADOW.faded(std::max(cast * 0.6 / std::sqrt(_centre.z), contact * 0.65));
+        return SHADOW.faded(std::max(cast * 0.55 / _centre.z, contact * 0.65));
     }
 
     const Vector _eye{0, std::sin(TILT), std::cos(TILT)};

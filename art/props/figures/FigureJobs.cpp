@@ -27,12 +27,7 @@ const Figure AVATARS[]{{"Pasha", 0x14868a},
                        {"Wizard", 0x16707e, "🧙‍♂️"},
                        {"Robot", 0x5c3490, "🤖"}};
 
-/// Men and women take turns.
-const Figure PORTRAITS[]{
-    {"1", 0x2f8f94, "🧔🏽"},          {"2", 0xd9805a, "👩🏻"},         {"3", 0x4a72b8, "👨🏻"},
-    {"4", 0xd9b05a, "🧕🏽"},          {"5", 0x8a5aa0, "👴🏼"},         {"6", 0x4a9a6a, "👱🏻‍♀️"},
-    {"7", 0xb85448, "👳🏽‍♂️"}, {"8", 0x58a4cc, "👩🏽‍🦱"},  {"9", 0xc89440, "👱🏻‍♂️"},
-    {"10", 0x3c8a8a, "👩🏻‍🦰"},  {"11", 0x6a9a4a, "👨🏽‍🦱"}, {"12", 0xc06a8a, "👵🏼"}};
+constexpr int PORTRAITS = 12;
 
 void publishAvatar(Output& output, const SvgSheet& sheet, const Figure& avatar) {
     const std::string name = avatar.name;
@@ -50,28 +45,21 @@ void publishAvatar(Output& output, const SvgSheet& sheet, const Figure& avatar) 
     }
 }
 
-void publishPortraits(Output& output) {
-    for (const Figure& person : PORTRAITS) {
-        Sketch figure(80, 80);
-        figure.place(emoji(person.emoji, 70), {40, 42}).addShadow(3, 2, SHADOW.faded(0.4));
-        Sketch portrait(80, 80);
-        portrait.shade(
-            [&](Point point) { return person.ground.mixed(WHITE, 0.3).mixed(person.ground.lit(0.75), point.y / 80); });
-        output.addFile(std::string("portraits/") + person.name + ".png",
-                       encodePng(portrait.place(figure, figure.centre()).picture()));
+void publishPortraits(Output& output, const SvgSheet& sheet) {
+    for (int i = 1; i <= PORTRAITS; ++i) {
+        const std::string number = std::to_string(i);
+        output.addFile("portraits/" + number + ".png", encodePng(sheet.draw("portrait" + number, 100, 100).picture()));
     }
 }
 
 }  // namespace
 
 void addFigureJobs(std::vector<Job>& jobs, const Path& root) {
-    const std::vector<Path> sources{"props/draw", "props/figures"};
-    for (const Figure& avatar : AVATARS) {
-        jobs.push_back({std::string("avatar ") + avatar.name, sources, "", [&avatar, root](Output& output) {
-                            publishAvatar(output, SvgSheet(root / "props/figures/characters.svg"), avatar);
-                        }});
-    }
-    jobs.push_back({"portraits", sources, "", publishPortraits});
+    jobs.push_back({"avatars and portraits", {"props/draw", "props/figures"}, "", [root](Output& output) {
+                        const SvgSheet sheet(root / "props/figures/characters.svg");
+                        for (const Figure& avatar : AVATARS) publishAvatar(output, sheet, avatar);
+                        publishPortraits(output, sheet);
+                    }});
 }
 
 }  // namespace art::props

@@ -5,6 +5,7 @@
 #include "props/splash/Brand.h"
 
 #include <array>
+#include <cmath>
 
 namespace art::props {
 namespace {
@@ -85,7 +86,9 @@ void publishPromotions(Output& output, const Brand& brand) {
 
 /// Social networks fetch these themselves and go by the extension, so they are true PNG files.
 void publishPosts(Output& output, const Brand& brand) {
-    Sketch ground = brand.drawScene("Iznik", 150, 150, 0.5);
+    Sketch ground(150, 150);
+    ground.shade(
+        [](Point point) { return Colour(0x1aa8a4).mixed(0x0a2450, std::hypot(point.x - 75, point.y - 58) / 120); });
     ground.place(brand.sheet().draw("burst", 300, 300, 0.75), {75, 62});
     for (const auto& [type, symbol] :
          {std::pair{"Level_Up", "🌟"}, {"Mars", "👑"}, {"Tournament", "🏆"}, {"Present", "🎁"}, {"Win", "🥇"}}) {
