@@ -45,10 +45,10 @@ std::string encodeWebp(const Picture& picture, int quality) {
 
     WebPConfig config;
     WebPPicture source;
-    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, static_cast<float>(quality)) || !WebPPictureInit(&source)) {
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, static_cast<float>(quality)) || !WebPPictureInit(&source)) {
         throw std::runtime_error("the WebP library does not match its header");
     }
-    config.method = 3;
+    config.method = 4;
     config.use_sharp_yuv = 1;  // keeps thin brass lines from smearing into their ground
     config.thread_level = 1;
 
