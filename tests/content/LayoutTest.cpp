@@ -1,0 +1,145 @@
+#include "layout/Element.h"
+#include "support/Files.h"
+
+#include <gtest/gtest.h>
+#include <webp/decode.h>
+
+#include <iterator>
+#include <sstream>
+
+namespace art {
+namespace {
+
+/// The children that the game looks up under one node. A name with a "/" behind it is a group or holder, and any
+/// other an image.
+struct Required {
+    /// The template, then the groups that lead to the node.
+    std::string path;
+    std::string names;
+};
+
+const std::string SETTINGS =
+    "Settings_Button Settings_Background Settings_Language Language_Background Question_Button "
+    "Sound_Button Sound_Off_Button Turkish Russian English Arabic Full_Screen_Button Power_Button";
+const std::string SEAT =
+    "Time_Indicator Send_Gift_Button Present_Icon Speech_Balloon Name_Holder/ Level_Holder/ "
+    "Money_Holder/ Time_Holder/ Image_Holder/";
+const std::string PRIZE = "Tournament_Gold_Small Tournament_Zuz_Small";
+
+const Required NODES[] = {
+    {"Room_Screen",
+     "Quick_Game_Button Close_Button Search_Button Tournament_Icon Room_Background Main Table_Scroll_Up "
+     "Table_Scroll_Button Classic Long Tournament Tournament_Short_Button Fangrun_Button Market "
+     "Online_People New News_Background_Short Feed_Background"},
+    {"Room_Screen Game_Line",
+     "Table_Background Table_Bar_Left Table_Bar_Right Table_Money Table_Time Table_Name_Right "
+     "Sit_Button First_Image_Holder/ Second_Image_Holder/"},
+    {"Room_Screen Header", "Logo Experience_Bar Coin_Plus Buy_Coin Image_Holder/"},
+    {"Room_Screen Header Settings", SETTINGS},
+    {"Room_Screen Friends_Panel", "Friends_Scroll_Left Friends_Scroll_Right"},
+    {"Room_Screen Friends_Panel Friend", "Friend_Background Invite_Button Friends_More Friends_Small Image_Holder/"},
+
+    {"Game_Screen",
+     "Dice_Button Undo_Button Quit_Button Market_Button Turn_Info Opponent_Turn My_Bar Opponent_Bar "
+     "Chat_Button Chat_Notification Chat_Mobile_Background Chat_Mobile_Send_Button Auto_Dice_Background "
+     "Backgammon/"},
+    {"Game_Screen Settings", SETTINGS},
+    {"Game_Screen Auto_Dice", "Tick Non_Tick"},
+    {"Game_Screen My_Profile", SEAT},
+    {"Game_Screen Opponent_Profile", SEAT},
+    {"Game_Screen Chat", "Chat_Background Send_Button Chat_Scroll_Up Chat_Scroll_Down Tournament_Table"},
+    {"Game_Screen Chat Auto_Dice", "Tick Non_Tick"},
+    {"Game_Screen Chat Tournament_Money1", PRIZE},
+    {"Game_Screen Chat Tournament_Money2", PRIZE},
+    {"Game_Screen Chat Tournament_Money3", PRIZE},
+
+    {"Popup Backgammon_Selection", "Close Classic_Backgammon Long_Backgammon"},
+    {"Popup Create_Table", "Close Orange_Button"},
+    {"Popup Create_Table Money_Scroll", "Up Down"},
+    {"Popup Create_Table Time_Scroll", "Up Down"},
+    {"Popup Opponent_Waiting", "Orange_Button_Big Time Coin"},
+    {"Popup Resign_Popup", "Close Game_Option Double_Option"},
+    {"Popup Resign_Response", "Red_Button Yellow_Button"},
+    {"Popup Profile_Popup", "Close Profile_Button Add_Friend Profile_Image_Border Image_Holder/"},
+    {"Popup Online_Players", "Close Scroll_Left Scroll_Right"},
+    {"Popup Online_Players Line", "Play_Button Image_Holder/"},
+
+    {"Popup2 Finish_Popup", "Green_Button Orange_Button Count_Down Win_Background Lost_Background"},
+
+    {"Popup3 Warning_Popup", "Close Orange_Button"},
+};
+
+/// Regions that are used outside the templates.
+const Required REGIONS[] = {
+    {"Collection", "Profile shimmer Glow Hint FakeChecker Loading Loading_Background Reconnecting Full_Screen_Native"},
+    {"Popup", "Warning_Small"},
+    {"Room_Screen", "Friends_Challange Friends_More_Background Friends_Send_Gift Invite_Friends"},
+};
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream stream(text);
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+const Element* childNamed(const Element& parent, const std::string& name) {
+    for (const Element& child : parent.children) {
+        if (child.get("name") == name) return &child;
+    }
+    return nullptr;
+}
+
+class Layouts : public testing::TestWithParam<std::string> {
+protected:
+    Path atlasFile(const std::string& name) const {
+        return Path(support::contentFolder()) / GetParam() / "media/layout" / name;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AtBothScales, Layouts, testing::Values("x", "2x"),
+                         [](const auto& scale) { return scale.param; });
+
+TEST_P(Layouts, HoldEveryNodeAndRegionThatTheGameLooksUp) {
+    for (const Required& required : NODES) {
+        const std::vector<std::string> path = words(required.path);
+        const Element atlas = Element::parseFile(atlasFile(path[0] + ".xml"));
+        const Element root = Element::parseFile(Path(support::contentFolder()) / "templates" / (path[0] + ".xml"));
+        const Element* parent = &root;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            parent = childNamed(*parent, path[i]);
+            ASSERT_TRUE(parent) << required.path;
+        }
+        for (const std::string& word : words(required.names)) {
+            const std::string name = word.substr(0, word.find('/'));
+            const Element* node = childNamed(*parent, name);
+            ASSERT_TRUE(node) << required.path << " lacks " << name;
+            const bool isImage = node->children.empty() && childNamed(atlas, name);
+            EXPECT_EQ(isImage, name == word) << required.path << ' ' << word;
+        }
+    }
+    for (const Required& required : REGIONS) {
+        const Element atlas = Element::parseFile(atlasFile(required.path + ".xml"));
+        for (const std::string& name : words(required.names)) {
+            EXPECT_TRUE(childNamed(atlas, name)) << required.path << " lacks " << name;
+        }
+    }
+}
+
+TEST_P(Layouts, KeepToTheBudgetOfStartUp) {
+    std::size_t download = 0;
+    std::size_t textures = 0;
+    for (const Path file : {"Collection.webp", "Game_Screen.webp", "Room_Screen.webp", "Popup.webp", "Popup2.webp",
+                            "Popup3.webp", "Dice.png"}) {
+        const std::string bytes = readFile(atlasFile(file));
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height))
+            << file;
+        download += bytes.size() + readFile(atlasFile(file).replace_extension("xml")).size();
+        textures += std::size_t{4} * width * height;
+    }
+    EXPECT_LE(download, 3'000'000U);
+    EXPECT_LE(textures, 128'000'000U);
+}
+
+}  // namespace
+}  // namespace art
