@@ -9,6 +9,7 @@
 namespace art::props {
 namespace {
 
+constexpr const char* EMOJI_LICENCE = "/usr/share/doc/fonts-noto-color-emoji/copyright";
 constexpr double GIFT_SIDE = 80;
 constexpr Point MIDDLE{GIFT_SIDE / 2, GIFT_SIDE / 2};
 /// Two seconds, at the fifteen frames a second that the game plays.
@@ -92,6 +93,10 @@ void addMarketJobs(std::vector<Job>& jobs, const Path& root) {
                         const SvgSheet sheet(root / "props/market/things.svg");
                         publishRegions(output, stillPictures(sheet));
                         publishAtlas(output, "media/img/gift/AnimatedGift", animatedGifts(sheet));
+                        // The licence goes wherever the pictures made from the emoji font go.
+                        for (const Scale& scale : SCALES)
+                            output.addFile(scale.folder + std::string("/media/emoji.licence.txt"),
+                                           readFile(EMOJI_LICENCE));
                     }});
 }
 

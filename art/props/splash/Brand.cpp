@@ -2,6 +2,7 @@
 
 #include "props/dice/Die.h"
 #include "props/draw/Lettering.h"
+#include "props/draw/Noise.h"
 
 namespace art::props {
 
@@ -36,16 +37,19 @@ Sketch Brand::drawMakersLogo() const {
 Sketch Brand::drawStrewnCheckers() const {
     const Sketch ivory = _board.drawChecker(true, 1.6);
     const Sketch ebony = _board.drawChecker(false, 1.6);
-    Sketch strewn(800, 280);
-    strewn.place(ebony, {128, 150}, 0.9)
-        .place(ivory, {58, 190}, 0.95)
-        .place(ivory, {58, 183}, 0.95)
-        .place(ivory, {140, 228});
-    strewn.place(ivory, {730, 152}, 0.9)
-        .place(ebony, {662, 190}, 0.95)
-        .place(ebony, {740, 232})
-        .place(ebony, {740, 225});
+    Sketch strewn(800, 220);
+    strewn.place(ebony, {140, 100}, 0.85).place(ivory, {58, 124}, 0.9).place(ivory, {58, 117}, 0.9);
+    strewn.place(ivory, {132, 168}, 0.95);
+    strewn.place(ivory, {728, 98}, 0.85).place(ebony, {662, 134}, 0.9);
+    strewn.place(ebony, {740, 172}, 0.95).place(ebony, {740, 165}, 0.95);
     return strewn;
+}
+
+Sketch Brand::drawBackdrop() const {
+    Sketch backdrop = drawScene("Splash", 840, 560, 0.49);
+    // The far half of a board, below the login buttons, and dimmed so that it does not compete with them.
+    backdrop.place(_board.setUp(_board.drawCase()), {420, 610}, 0.76);
+    return backdrop.shade([](Point point) { return SHADOW.faded(0.5 * smoothStep(340, 600, point.y)); });
 }
 
 Sketch Brand::drawScene(const std::string& name, double width, double height, double middle) const {

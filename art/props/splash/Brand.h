@@ -18,6 +18,8 @@ public:
     Sketch drawMakersLogo() const;
     /// Checkers strewn on either side of the login buttons.
     Sketch drawStrewnCheckers() const;
+    /// What lies behind the splash.
+    Sketch drawBackdrop() const;
 
     /// The band of a background that is centred on `middle`, a share of its height.
     Sketch drawScene(const std::string& name, double width, double height, double middle) const;

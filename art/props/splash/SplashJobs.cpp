@@ -46,7 +46,7 @@ void publishSplash(Output& output, const Brand& brand) {
     const PackedAtlas packed = pack(pictures, Sketch::DENSITY);
     output.addFile("app/splash.xml", packed.regionList);
     output.addFile("app/splash.webp", encodeWebp(packed.texture, 86));
-    output.addFile("app/background.webp", encodeWebp(brand.drawScene("Splash", 768, 512, 0.49).picture(), 85));
+    output.addFile("app/background.webp", encodeWebp(brand.drawBackdrop().picture(), 85));
 }
 
 /// The dialog writes the code at (176, 238), and its other white text and its buttons below that.
