@@ -2,9 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <mutex>
 
+#include "platform/Alpha.h"
 #include "platform/ImageHeader.h"
 #include "platform/desktop/Owned.h"
 
@@ -14,32 +14,10 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int CHANNELS = 4;
-constexpr int ALPHA = 3;
-constexpr int OPAQUE = 255;
 
 void loadCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
-}
-
-void premultiply(std::vector<std::uint8_t>& pixels) {
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); end - pixel >= CHANNELS;
-         pixel += CHANNELS) {
-        if (pixel[ALPHA] == OPAQUE) continue;
-        for (int c = 0; c < ALPHA; ++c)
-            pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[ALPHA] + OPAQUE / 2) / OPAQUE);
-    }
-}
-
-void straighten(std::vector<std::uint8_t>& pixels) {
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); end - pixel >= CHANNELS;
-         pixel += CHANNELS) {
-        const int alpha = pixel[ALPHA];
-        if (alpha == 0 || alpha == OPAQUE) continue;
-        for (int c = 0; c < ALPHA; ++c) {
-            pixel[c] = static_cast<std::uint8_t>(std::min(OPAQUE, (pixel[c] * OPAQUE + alpha / 2) / alpha));
-        }
-    }
 }
 
 template <typename Save>

@@ -32,6 +32,19 @@ const Face& faceNamed(std::string_view name) {
     return found == std::end(FACES) ? FACES[0] : *found;
 }
 
+/// The emoji are pictures of one size, which fontconfig leaves unscaled unless it is told.
+constexpr const char* FONT_RULES = R"(<fontconfig><match target="font">
+  <test name="outline"><bool>false</bool></test>
+  <edit name="pixelsizefixupfactor">
+    <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+  </edit>
+  <edit name="matrix">
+    <matrix>
+      <name>pixelsizefixupfactor</name><double>0</double><double>0</double><name>pixelsizefixupfactor</name>
+    </matrix>
+  </edit>
+</match></fontconfig>)";
+
 float toPixels(int pangoUnits) {
     return static_cast<float>(pango_units_to_double(pangoUnits));
 }
@@ -170,6 +183,7 @@ private:
 
 PangoText::PangoText(const std::filesystem::path& fontFolder) : _fonts(std::make_unique<Fonts>()) {
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(FONT_RULES), FcTrue);
     bool found = false;
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(fontFolder, error)) {

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/ImageCodec.h"
+#include "platform/ImageHeader.h"
+#include "platform/desktop/Images.h"
+
+namespace {
+
+using namespace platform;
+using namespace std::string_literals;
+
+Bitmap grey(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width * height) * 4, 128)};
+}
+
+/// A lossless picture of one pixel.
+const Bytes WEBP = "RIFF\x1A\0\0\0WEBPVP8L\x0D\0\0\0\x2F\0\0\0\x10\x07\x10\x11\x11\x88\x88\xFE\x07\0"s;
+
+TEST(DesktopImages, PngKeepsPremultipliedPixels) {
+    const Bitmap picture{3, 1, {255, 10, 0, 255, 128, 64, 0, 128, 0, 0, 0, 0}};
+    EXPECT_EQ(images::decode(images::encodePng(picture).value()).value().pixels, picture.pixels);
+}
+
+TEST(DesktopImages, AnOversizedPictureIsRefusedFromItsHeader) {
+    for (const int side : {ImageCodec::MAX_SIDE, ImageCodec::MAX_SIDE + 1}) {
+        for (const auto& file : {images::encodePng(grey(side, 2)), images::encodeJpeg(grey(2, side), 80)}) {
+            EXPECT_EQ(acceptableImageSize(file.value()).has_value(), side == ImageCodec::MAX_SIDE);
+            EXPECT_EQ(images::decode(*file).has_value(), side == ImageCodec::MAX_SIDE);
+        }
+    }
+    EXPECT_TRUE(images::decode(WEBP));
+    EXPECT_FALSE(acceptableImageSize(Bytes(WEBP).replace(22, 1, "\x10")));
+}
+
+TEST(DesktopImages, BrokenFilesAndOtherFormatsFail) {
+    const Bytes png = images::encodePng(grey(40, 30)).value();
+    EXPECT_FALSE(images::decode(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(images::decode("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+
+    for (const Bytes& file : {png, images::encodeJpeg(grey(40, 30), 80).value(), WEBP}) {
+        for (size_t length = 0; length < file.size(); ++length) {
+            const auto size = acceptableImageSize(file.substr(0, length));
+            EXPECT_TRUE(!size || size == acceptableImageSize(file)) << length;
+        }
+    }
+}
+
+}  // namespace
