@@ -6,7 +6,7 @@
 namespace engine {
 
 /// An animated figure, made by `Skeleton::buildArmature`. Its bounds are its nominal box, centred on its origin.
-/// It advances on the engine's clock whenever it is shown.
+/// It advances on the engine's clock whenever it is in sight.
 class Armature : public Node {
 public:
     explicit Armature(std::shared_ptr<const Rig> rig);
@@ -28,12 +28,15 @@ private:
     };
 
     bool start(std::string_view animation, bool looping, std::function<void()> onComplete);
-    void advance(Milliseconds elapsed);
+    void advance();
+    void poseJoints();
 
     std::shared_ptr<const Rig> _rig;
     const Rig::Animation* _animation = nullptr;
-    double _time = 0;
+    float _seconds = 0;
+    Milliseconds _advancedAt = 0;
     bool _looping = false;
+    bool _seen = false;  ///< Painted since the last step.
     std::vector<Joint> _joints;
     std::function<void()> _onComplete;
     Handle _ticker;

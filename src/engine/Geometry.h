@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Types.h"
+
 namespace engine {
 
 struct Point {
@@ -66,5 +68,8 @@ Rect intersection(const Rect& first, const Rect& second);
 Rect enclosure(const Rect& first, const Rect& second);
 /// `rect` with `margin` added on all four sides.
 Rect inflated(const Rect& rect, float margin);
+/// `rect` with each side moved to the nearest edge between pixels.
+platform::PixelRect nearestPixels(const Rect& rect);
+Rect toRect(const platform::PixelRect& pixels);
 
 }  // namespace engine

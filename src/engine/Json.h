@@ -12,7 +12,7 @@ namespace engine {
 /// `reply["response"][0]["uid"].asText()` is safe on any reply.
 class Json {
 public:
-    enum class Type { Null, Boolean, Number, String, Array, Object };
+    enum class Type { NONE, BOOLEAN, NUMBER, STRING, ARRAY, OBJECT };
 
     static constexpr std::size_t MAX_BYTES = 4 << 20;
     static constexpr int MAX_DEPTH = 64;
@@ -31,10 +31,10 @@ public:
     static Json object();
 
     Type type() const { return _type; }
-    bool isNull() const { return _type == Type::Null; }
-    bool isString() const { return _type == Type::String; }
-    bool isArray() const { return _type == Type::Array; }
-    bool isObject() const { return _type == Type::Object; }
+    bool isNull() const { return _type == Type::NONE; }
+    bool isString() const { return _type == Type::STRING; }
+    bool isArray() const { return _type == Type::ARRAY; }
+    bool isObject() const { return _type == Type::OBJECT; }
 
     /// A string's content, or a number or boolean as it is written; otherwise "".
     const std::string& asText() const { return _text; }
@@ -65,7 +65,7 @@ public:
 private:
     friend struct JsonBuilder;
 
-    Type _type = Type::Null;
+    Type _type = Type::NONE;
     std::string _text;
     std::vector<std::string> _keys;
     std::vector<Json> _items;

@@ -14,19 +14,22 @@ public:
     /// An index past the end means the last frame.
     void setCurrentFrame(std::size_t index);
 
-    /// Runs the frames in a loop, on the engine's clock, whenever the clip is shown.
+    /// Runs the frames in a loop, on the engine's clock, whenever the clip is in sight.
     void play();
     void stop();
     bool isPlaying() const { return _playing; }
 
+protected:
+    void paint(Painter& painter) override;
+
 private:
-    void advance(Milliseconds elapsed);
+    void advance();
 
     std::vector<Texture> _frames;
     double _framesPerSecond;
     std::size_t _current = 0;
-    double _partOfFrame = 0;
     bool _playing = false;
+    bool _seen = false;  ///< Painted since the last step.
     Handle _ticker;
 };
 

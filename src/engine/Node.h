@@ -40,7 +40,7 @@ struct Glow {
 
 /// An element of the scene, and a container of others, which are drawn above it in their order.
 ///
-/// Nodes live in a `shared_ptr` (see `add`), and a parent owns its children. A node that is taken off the stage
+/// Nodes live in a `shared_ptr` (see `add`), and a parent owns its children. A node that is taken from its parent
 /// stays alive until the end of the frame, so its own handlers and timers may remove it or any of its ancestors.
 /// "Global" coordinates are those of the window.
 class Node : public std::enable_shared_from_this<Node> {
@@ -93,6 +93,8 @@ public:
     /// Whether `node` is this one or a descendant.
     bool contains(const Node& node) const;
     bool isOnStage() const { return _stage != nullptr; }
+    /// Expires with the node and never keeps it alive. Unlike `weak_from_this` it works in a constructor.
+    std::weak_ptr<const Node> lifetime() const;
 
     // Placement. The pivot is the point of the node that stands at its position, and it scales and turns about it.
 
@@ -160,6 +162,8 @@ public:
     void setHitArea(std::optional<Rect> area);
     /// The topmost visible, touchable node at `point` (own coordinates), or null.
     Node* hitTest(Point point);
+    /// Whether the node is shown, and it and all its ancestors are touchable.
+    bool isWithinReach() const;
 
     /// Every step of the touches on this node and its descendants.
     Handle onTouch(std::function<void(Touch&)> listener);
@@ -180,6 +184,13 @@ protected:
     virtual bool scrollByWheel(float /*notches*/) { return false; }
     /// To be called when what `paint` draws has changed.
     void invalidate();
+    /// Sets a field that `paint` depends on; the same value again costs nothing.
+    template <class T>
+    void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        invalidate();
+    }
 
 private:
     friend class Painter;
@@ -187,12 +198,12 @@ private:
     friend class TouchRouter;
     struct Extras;
 
-    Extras& extras();
+    Extras& extras() const;
     void unlink();
     void setStage(Stage* stage);
     void announceStage();
-    void deliver(Touch& touch);
-    std::shared_ptr<const Image> mask() const;
+    void deliver(Touch& touch) const;
+    const Image* mask() const;
     const Glow* glow() const;
 
     std::string _name;
@@ -209,7 +220,7 @@ private:
     bool _handCursor = false;
     bool _announcedOnStage = false;
     std::optional<Rect> _clip;
-    std::unique_ptr<Extras> _extras;  ///< Listeners and effects, which most nodes never have.
+    mutable std::unique_ptr<Extras> _extras;  ///< Listeners and effects, which most nodes never have.
 };
 
 /// A node that only groups others.

@@ -55,20 +55,13 @@ private:
         Point sampledPosition{};
         Milliseconds sampledAt = 0;
     };
-    struct Glide {
-        Point from;
-        Point to;
-        Milliseconds duration = 0;
-        Milliseconds elapsed = 0;
-    };
 
     void touched(Touch& touch);
     void drag(Touch& touch);
-    void release();
-    void advance(Milliseconds elapsed);
+    void release(bool flung);
     void moveTo(Point position);
     Point withinEnds(Point position) const;
-    Size pageSize() const { return _pageSize.value_or(_size); }
+    float pageLength() const;
     /// The part of `point` that lies along the direction in which pages count.
     float along(Point point) const;
 
@@ -79,7 +72,8 @@ private:
     std::optional<Size> _pageSize;
     bool _snapToPages = false;
     std::optional<Drag> _drag;
-    std::optional<Glide> _glide;
+    Handle _glide;
+    Point _glideTarget;
     Signal<> _scrolled;
 };
 

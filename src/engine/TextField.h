@@ -39,14 +39,25 @@ private:
     struct Fit {
         float shrink = 1;
         Size size;
+        int lines = 0;
         bool cutOff = false;
+        bool wordBroken = false;
     };
     struct Raster;
 
     const Fit& fit() const;
+    Fit measure(float shrink) const;
+    /// The part of a text that is cut off that still shows: whole lines only.
+    std::optional<Rect> cut() const;
+    template <class T>
+    void changeLayout(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        layoutChanged();
+    }
     void layoutChanged();
     bool needsRaster(Painter& painter, float density);
-    void rasterize(float density);
+    void rasterize(float density, float viewportScale);
 
     Size _box;
     std::string _text;

@@ -42,7 +42,7 @@ protected:
 private:
     void beginEditing();
     void edited(const std::string& text, std::size_t caret);
-    void blink();
+    void watch();
     void layOut();
 
     Size _box;
@@ -56,7 +56,8 @@ private:
     const Node* _focusScope = this;
     Rect _editedBox;  ///< Where the platform was told that the field is.
     Handle _editing;
-    Handle _blinking;
+    Handle _watching;
+    Milliseconds _editedAt = 0;
     Handle _outsideTouches;
     Signal<> _focusedIn;
     Signal<> _focusedOut;

@@ -20,6 +20,7 @@ platform::Handle after(Milliseconds delay, std::function<void()> callback);
 platform::Handle every(Milliseconds period, std::function<void()> callback);
 
 /// Runs once a frame, with the time since its last run. It causes no drawing by itself.
+/// An exception stops it for good.
 platform::Handle eachFrame(std::function<void(Milliseconds elapsed)> callback);
 
 }  // namespace engine

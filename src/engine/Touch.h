@@ -12,7 +12,7 @@ enum class TouchPhase {
     BEGAN,      ///< Goes to the node that was hit, which then gets the rest of this touch wherever it moves.
     MOVED,      ///< The pointer moved while down.
     ENDED,      ///< The pointer was lifted, over the node or not.
-    CANCELLED,  ///< Comes in place of ENDED: the touch was taken over, or its node is out of reach by now.
+    CANCELLED,  ///< Comes in place of ENDED: the touch was taken over, or this node is out of reach by now.
 };
 
 /// One step of a finger or the mouse. It goes to `target` and then bubbles through the target's ancestors.

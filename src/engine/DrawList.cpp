@@ -1,0 +1,65 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/Surface.h"
+
+namespace engine {
+namespace {
+
+using platform::Batch;
+using platform::TextureId;
+
+/// More than a full screen needs, so that the list does not grow in the middle of an animation.
+constexpr std::size_t USUAL_QUADS = 2048;
+constexpr std::size_t USUAL_BATCHES = 128;
+
+/// The batch's `textureCount` if it does not have the texture yet.
+std::size_t slotOf(const Batch& batch, TextureId texture) {
+    const TextureId* first = batch.textures.data();
+    return static_cast<std::size_t>(std::find(first, first + batch.textureCount, texture) - first);
+}
+
+}  // namespace
+
+DrawList::DrawList() {
+    _vertices.reserve(USUAL_QUADS * 4);
+    _batches.reserve(USUAL_BATCHES);
+}
+
+void DrawList::reset(platform::PixelSize window) {
+    _window = window;
+    _pixelsUsed = 0;
+    _batches.clear();
+    _vertices.clear();
+}
+
+void DrawList::add(Corners corners, const Surface* surface, const Surface* mask, const Rect* scissor) {
+    const TextureId texture = surface ? surface->slot().texture : 0;
+    const Batch fresh{.firstQuad = _vertices.size() / 4,
+                      .mask = mask ? mask->slot().texture : 0,
+                      .scissor = scissor ? nearestPixels(*scissor) : platform::PixelRect{0, 0, _window.width, _window.height}};
+    const auto takes = [&](const Batch& batch) {
+        return batch.mask == fresh.mask && batch.scissor == fresh.scissor && batch.quadCount < Batch::MAX_QUADS &&
+               (!surface || slotOf(batch, texture) < Batch::MAX_TEXTURES);
+    };
+    if (_batches.empty() || !takes(_batches.back())) _batches.push_back(fresh);
+
+    Batch& batch = _batches.back();
+    if (surface) {
+        const std::size_t slot = slotOf(batch, texture);
+        if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+        for (platform::Vertex& corner : corners) corner.slot = static_cast<std::uint8_t>(slot);
+    }
+    ++batch.quadCount;
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    noteUse(surface);
+    noteUse(mask);
+}
+
+void DrawList::noteUse(const Surface* surface) {
+    constexpr std::uint64_t PRIME = 1099511628211U;
+    if (surface) _pixelsUsed = (_pixelsUsed ^ surface->slot().serial) * PRIME;
+}
+
+}  // namespace engine

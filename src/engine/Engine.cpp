@@ -1,0 +1,169 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/Painter.h"
+#include "engine/Scheduler.h"
+#include "engine/Stage.h"
+#include "engine/TextureStore.h"
+#include "engine/TouchRouter.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+struct Engine::Parts {
+    explicit Parts(platform::Platform& platform)
+        : window(platform.window()),
+          graphics(platform.graphics()),
+          textures(std::make_shared<TextureStore>(graphics)),
+          scheduler(platform.clock(), [this] { wake(); }),
+          stage([this] { wake(); }) {}
+
+    /// The frame that is running works out by itself when the next is due.
+    void wake() {
+        if (!inFrame) window.wakeIn(0);
+    }
+
+    Rect windowRect() const { return toRect({0, 0, window.size().width, window.size().height}); }
+
+    void forceRedraw() {
+        pictureLost = true;
+        stage.markDirty();
+        wake();
+    }
+
+    /// Paints the tree into `shown`, and says whether that gives another picture than before.
+    bool compose() {
+        stage.markClean();
+        next.reset(window.size());
+        Painter painter(next, windowRect(), scene.scaleX());
+        painter.paintTree(stage.root());
+        if (painter.wantsAnotherPass()) stage.markDirty();
+        std::swap(next, shown);
+        return next != shown;
+    }
+
+    platform::Window& window;
+    platform::Graphics& graphics;
+    bool running = true;
+    bool inFrame = false;
+    bool pictureLost = true;
+    std::shared_ptr<TextureStore> textures;
+    Scheduler scheduler;
+    Stage stage;
+    Node& scene = stage.root().add("scene");
+    Node& overlay = stage.root().add("overlay");
+    TouchRouter touches{stage.root(), window};
+    DrawList shown;
+    DrawList next;
+    std::vector<Handle> listeners;
+};
+
+Engine::Engine(platform::Platform& platform) {
+    if (currentEngine) throw std::logic_error("there is an engine already");
+    _parts = std::make_unique<Parts>(platform);
+    currentEngine = this;
+
+    Parts& parts = *_parts;
+    const auto route = [&parts](const auto& event) {
+        if (parts.running) platform::guarded([&] { parts.touches.route(event); });
+    };
+    parts.listeners.push_back(parts.window.frame.connect([this] { frame(); }));
+    parts.listeners.push_back(parts.window.pointer.connect(route));
+    parts.listeners.push_back(parts.window.wheel.connect(route));
+    parts.listeners.push_back(parts.window.resized.connect([&parts] { parts.forceRedraw(); }));
+    parts.listeners.push_back(parts.textures->emptied.connect([&parts] { parts.forceRedraw(); }));
+    parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.stage.markDirty(); }));
+    parts.wake();
+}
+
+Engine::~Engine() {
+    // While the engine is still whole, since the nodes' destructors may use it.
+    _parts->touches.forget();
+    _parts->stage.clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("there is no engine");
+    return *currentEngine;
+}
+
+void Engine::frame() {
+    Parts& parts = *_parts;
+    parts.inFrame = true;
+    parts.scheduler.runTimers();
+    if (parts.running) parts.scheduler.runTickers();
+
+    const auto mustCompose = [&parts] { return parts.running && parts.stage.isDirty() && !parts.graphics.isLost(); };
+    if (mustCompose()) {
+        platform::guarded([&parts] {
+            parts.touches.refreshHover();
+            if (!parts.compose() && !parts.pictureLost) return;
+            parts.pictureLost = false;
+            parts.shown.drawOn(parts.graphics);
+            parts.window.present();
+        });
+    }
+    parts.stage.releaseRemoved();
+    parts.inFrame = false;
+
+    if (mustCompose()) {
+        parts.window.wakeIn(0);
+    } else if (const auto delay = parts.scheduler.nextDelay(parts.running)) {
+        parts.window.wakeIn(*delay);
+    }
+}
+
+void Engine::drawNow() {
+    if (_parts->compose()) _parts->forceRedraw();
+    _parts->shown.drawOn(_parts->graphics);
+}
+
+Node& Engine::scene() { return _parts->scene; }
+
+Node& Engine::overlay() { return _parts->overlay; }
+
+void Engine::setViewport(const Rect& viewport, Size logicalSize) {
+    scene().setPosition(viewport.origin());
+    scene().setScale(viewport.width / logicalSize.width, viewport.height / logicalSize.height);
+    scene().setClip(Rect{0, 0, logicalSize.width, logicalSize.height});
+}
+
+Rect Engine::viewport() const {
+    const Node& node = _parts->scene;
+    return node.clip() ? node.transform().mapRect(*node.clip()) : _parts->windowRect();
+}
+
+Size Engine::logicalSize() const { return _parts->scene.clip().value_or(_parts->windowRect()).size(); }
+
+void Engine::start() {
+    if (!std::exchange(_parts->running, true)) _parts->forceRedraw();
+}
+
+void Engine::stop() {
+    cancelTouches();
+    _parts->running = false;
+}
+
+bool Engine::isRunning() const { return _parts->running; }
+
+Node* Engine::hitTest(Point global) { return _parts->stage.root().hitTest(global); }
+
+void Engine::cancelTouches() { _parts->touches.cancelAll(); }
+
+Handle Engine::onTouchBegan(std::function<void(const Touch&)> listener) {
+    return _parts->touches.began.connect(std::move(listener));
+}
+
+Scheduler& Engine::scheduler() { return _parts->scheduler; }
+
+const std::shared_ptr<TextureStore>& Engine::textures() { return _parts->textures; }
+
+}  // namespace engine

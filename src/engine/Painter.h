@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+/// Walks the tree for one frame, and gives each node's `paint` the means to draw in its own coordinates.
+class Painter {
+public:
+    /// How a quad is coloured and shaped.
+    struct Brush {
+        Color tint = WHITE;
+        float alpha = 1;
+        float cornerRadius = 0;
+    };
+
+    /// `viewportScale` is the pixels per unit of the scene.
+    Painter(DrawList& list, const Rect& window, float viewportScale);
+
+    void paintTree(Node& node);
+
+    /// From the painted node's coordinates to the window's.
+    const Matrix& transform() const { return _state.transform; }
+    float viewportScale() const { return _viewportScale; }
+    /// Whether any of `box` lies within the clips.
+    bool isInSight(const Rect& box) const;
+    /// Whether this is one of the extra passes that make a glow.
+    bool isPaintingGlow() const { return _state.glowColor.has_value(); }
+
+    void fill(Size size, const Brush& brush);
+    /// Draws the texture's nominal box at `size`, placed within the node by `placement`.
+    void draw(const Texture& texture, Size size, const Brush& brush, const Matrix& placement = {});
+    /// Draws a whole surface through a map from its texels to the window; `clip` is in the node's coordinates.
+    void drawSurface(const Surface& surface, const Matrix& toWindow, const std::optional<Rect>& clip);
+
+    /// Asks to be painted again in the next frame even if nothing changes.
+    void requestAnotherPass() { _anotherPass = true; }
+    bool wantsAnotherPass() const { return _anotherPass; }
+
+private:
+    struct State {
+        Matrix transform;
+        Rect clip;  ///< In the window.
+        float alpha = 1;
+        const Image* mask = nullptr;
+        Matrix maskTransform;
+        std::optional<Color> glowColor;
+    };
+    struct Shape {
+        Matrix toWindow;
+        Rect box;
+        const Surface* surface = nullptr;
+        Rect uv;
+        Brush brush;
+        Size rounded;  ///< The box from the origin whose corners the brush rounds.
+    };
+    /// One slice of the mask: where it is in the window, and in its texture.
+    struct MaskSlice {
+        const Surface& surface;
+        Rect box;
+        Rect uv;
+    };
+
+    void paintContent(Node& node);
+    void paintGlow(Node& node, const Glow& glow);
+    void add(const Shape& shape);
+    void addClipped(const Shape& shape, const Rect& clip, const MaskSlice* mask);
+    platform::Vertex vertexAt(Point local, const Shape& shape, const MaskSlice* mask) const;
+
+    DrawList& _list;
+    State _state;
+    float _viewportScale;
+    bool _anotherPass = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/TextureStore.h"
+
+#include <algorithm>
+
+#include "engine/Bitmaps.h"
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIDE = 1024;
+constexpr int MAX_SHARED_HEIGHT = 320;
+constexpr int MAX_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
+
+bool belongsInPage(const platform::Bitmap& bitmap) {
+    return bitmap.width + 2 <= PAGE_SIDE && bitmap.height <= MAX_SHARED_HEIGHT &&
+           bitmap.width * bitmap.height <= MAX_SHARED_AREA;
+}
+
+}  // namespace
+
+TextureStore::TextureStore(platform::Graphics& graphics) : _graphics(graphics) {
+    _restored = graphics.restored.connect([this] {
+        _pages.clear();
+        _lostSerial = _lastSerial;
+        emptied.emit();
+    });
+}
+
+TextureStore::~TextureStore() {
+    for (const Page& page : _pages) _graphics.destroyTexture(page.texture);
+}
+
+TextureStore::Slot TextureStore::store(const platform::Bitmap& bitmap) {
+    if (_graphics.isLost()) return {};
+    if (belongsInPage(bitmap)) return storeInPage(bitmap);
+    const platform::PixelSize size{bitmap.width, bitmap.height};
+    const platform::TextureId texture = _graphics.createTexture(size);
+    _graphics.upload(texture, 0, 0, bitmap);
+    return {texture, size, {0, 0, size.width, size.height}, false, ++_lastSerial};
+}
+
+TextureStore::Slot TextureStore::storeInPage(const platform::Bitmap& bitmap) {
+    const platform::Bitmap bordered = withBorder(bitmap);
+    for (std::size_t i = 0;; ++i) {
+        if (i == _pages.size()) _pages.push_back({_graphics.createTexture({PAGE_SIDE, PAGE_SIDE}), ShelfPacker(PAGE_SIDE)});
+        Page& page = _pages[i];
+        if (const auto rect = page.packer.allocate({bordered.width, bordered.height})) {
+            _graphics.upload(page.texture, rect->x, rect->y, bordered);
+            const platform::PixelRect area{rect->x + 1, rect->y + 1, bitmap.width, bitmap.height};
+            return {page.texture, {PAGE_SIDE, PAGE_SIDE}, area, true, ++_lastSerial};
+        }
+    }
+}
+
+void TextureStore::release(const Slot& slot) {
+    if (!holds(slot)) return;
+    if (slot.shared) {
+        const auto page = std::find_if(_pages.begin(), _pages.end(), [&](const Page& each) { return each.texture == slot.texture; });
+        page->packer.release({slot.area.x - 1, slot.area.y - 1, slot.area.width + 2, slot.area.height + 2});
+        if (!page->packer.isEmpty()) return;
+        _pages.erase(page);
+    }
+    _graphics.destroyTexture(slot.texture);
+}
+
+}  // namespace engine
