@@ -19,21 +19,30 @@ Pose poseAt(const std::vector<Rig::Key>& keys, float time) {
     if (next == keys.end() || !last.easing) return last.pose;
 
     const float progress = ease(*last.easing, (time - last.time) / (next->time - last.time));
-    const auto mix = [&](float Pose::*field) { return last.pose.*field + (next->pose.*field - last.pose.*field) * progress; };
-    return {mix(&Pose::x), mix(&Pose::y), mix(&Pose::rotation), mix(&Pose::scaleX), mix(&Pose::scaleY), mix(&Pose::alpha)};
+    const auto mix = [&](float Pose::*field) {
+        return last.pose.*field + (next->pose.*field - last.pose.*field) * progress;
+    };
+    return {mix(&Pose::x),      mix(&Pose::y),      mix(&Pose::rotation),
+            mix(&Pose::scaleX), mix(&Pose::scaleY), mix(&Pose::alpha)};
 }
 
 }  // namespace
 
-Armature::Armature(std::shared_ptr<const Rig> rig) : _rig(std::move(rig)), _joints(_rig->bones.size()) { poseJoints(); }
+Armature::Armature(std::shared_ptr<const Rig> rig) : _rig(std::move(rig)), _joints(_rig->bones.size()) {
+    poseJoints();
+}
 
-bool Armature::loop(std::string_view animation) { return start(animation, true, {}); }
+bool Armature::loop(std::string_view animation) {
+    return start(animation, true, {});
+}
 
 bool Armature::playOnce(std::string_view animation, std::function<void()> onComplete) {
     return start(animation, false, std::move(onComplete));
 }
 
-std::string_view Armature::animation() const { return _animation ? _animation->name : std::string_view(); }
+std::string_view Armature::animation() const {
+    return _animation ? _animation->name : std::string_view();
+}
 
 bool Armature::start(std::string_view animation, bool looping, std::function<void()> onComplete) {
     const auto& all = _rig->animations;

@@ -36,9 +36,10 @@ void DrawList::reset(platform::PixelSize window) {
 
 void DrawList::add(Corners corners, const Surface* surface, const Surface* mask, const Rect* scissor) {
     const TextureId texture = surface ? surface->slot().texture : 0;
-    const Batch fresh{.firstQuad = _vertices.size() / 4,
-                      .mask = mask ? mask->slot().texture : 0,
-                      .scissor = scissor ? nearestPixels(*scissor) : platform::PixelRect{0, 0, _window.width, _window.height}};
+    const Batch fresh{
+        .firstQuad = _vertices.size() / 4,
+        .mask = mask ? mask->slot().texture : 0,
+        .scissor = scissor ? nearestPixels(*scissor) : platform::PixelRect{0, 0, _window.width, _window.height}};
     const auto takes = [&](const Batch& batch) {
         return batch.mask == fresh.mask && batch.scissor == fresh.scissor && batch.quadCount < Batch::MAX_QUADS &&
                (!surface || slotOf(batch, texture) < Batch::MAX_TEXTURES);

@@ -126,9 +126,13 @@ void Engine::drawNow() {
     _parts->shown.drawOn(_parts->graphics);
 }
 
-Node& Engine::scene() { return _parts->scene; }
+Node& Engine::scene() {
+    return _parts->scene;
+}
 
-Node& Engine::overlay() { return _parts->overlay; }
+Node& Engine::overlay() {
+    return _parts->overlay;
+}
 
 void Engine::setViewport(const Rect& viewport, Size logicalSize) {
     scene().setPosition(viewport.origin());
@@ -141,7 +145,9 @@ Rect Engine::viewport() const {
     return node.clip() ? node.transform().mapRect(*node.clip()) : _parts->windowRect();
 }
 
-Size Engine::logicalSize() const { return _parts->scene.clip().value_or(_parts->windowRect()).size(); }
+Size Engine::logicalSize() const {
+    return _parts->scene.clip().value_or(_parts->windowRect()).size();
+}
 
 void Engine::start() {
     if (!std::exchange(_parts->running, true)) _parts->forceRedraw();
@@ -152,18 +158,28 @@ void Engine::stop() {
     _parts->running = false;
 }
 
-bool Engine::isRunning() const { return _parts->running; }
+bool Engine::isRunning() const {
+    return _parts->running;
+}
 
-Node* Engine::hitTest(Point global) { return _parts->stage.root().hitTest(global); }
+Node* Engine::hitTest(Point global) {
+    return _parts->stage.root().hitTest(global);
+}
 
-void Engine::cancelTouches() { _parts->touches.cancelAll(); }
+void Engine::cancelTouches() {
+    _parts->touches.cancelAll();
+}
 
 Handle Engine::onTouchBegan(std::function<void(const Touch&)> listener) {
     return _parts->touches.began.connect(std::move(listener));
 }
 
-Scheduler& Engine::scheduler() { return _parts->scheduler; }
+Scheduler& Engine::scheduler() {
+    return _parts->scheduler;
+}
 
-const std::shared_ptr<TextureStore>& Engine::textures() { return _parts->textures; }
+const std::shared_ptr<TextureStore>& Engine::textures() {
+    return _parts->textures;
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-float Point::length() const { return std::sqrt(x * x + y * y); }
+float Point::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 Matrix Matrix::placing(Point position, Point scale, float rotation, Point pivot) {
     Matrix m{.a = scale.x, .d = scale.y};
@@ -31,8 +33,12 @@ Rect Matrix::mapRect(const Rect& rect) const {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = map({inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Matrix Matrix::inverted() const {
@@ -41,7 +47,9 @@ Matrix Matrix::inverted() const {
     return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
 }
 
-float Matrix::magnification() const { return std::max(Point{a, b}.length(), Point{c, d}.length()); }
+float Matrix::magnification() const {
+    return std::max(Point{a, b}.length(), Point{c, d}.length());
+}
 
 Rect intersection(const Rect& first, const Rect& second) {
     const float left = std::max(first.x, second.x);

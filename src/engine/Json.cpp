@@ -15,7 +15,9 @@ const Json& null() {
     return NONE;
 }
 
-std::string literalOf(const std::string& text) { return nlohmann::json(platform::utf8::repaired(text)).dump(); }
+std::string literalOf(const std::string& text) {
+    return nlohmann::json(platform::utf8::repaired(text)).dump();
+}
 
 }  // namespace
 
@@ -100,13 +102,21 @@ Json Json::object() {
     return value;
 }
 
-std::int64_t Json::asInteger(std::int64_t fallback) const { return parseInteger(_text).value_or(fallback); }
+std::int64_t Json::asInteger(std::int64_t fallback) const {
+    return parseInteger(_text).value_or(fallback);
+}
 
-double Json::asNumber(double fallback) const { return parseDecimal(_text).value_or(fallback); }
+double Json::asNumber(double fallback) const {
+    return parseDecimal(_text).value_or(fallback);
+}
 
-bool Json::asBoolean() const { return _text == "true" || asNumber() != 0; }
+bool Json::asBoolean() const {
+    return _text == "true" || asNumber() != 0;
+}
 
-bool Json::has(std::string_view key) const { return std::find(_keys.begin(), _keys.end(), key) != _keys.end(); }
+bool Json::has(std::string_view key) const {
+    return std::find(_keys.begin(), _keys.end(), key) != _keys.end();
+}
 
 const Json& Json::operator[](std::string_view key) const {
     // Of a key that a document repeats, the last holds.
@@ -114,7 +124,9 @@ const Json& Json::operator[](std::string_view key) const {
     return found == _keys.rend() ? null() : _items[static_cast<std::size_t>(_keys.rend() - found - 1)];
 }
 
-const Json& Json::operator[](std::size_t index) const { return isArray() && index < _items.size() ? _items[index] : null(); }
+const Json& Json::operator[](std::size_t index) const {
+    return isArray() && index < _items.size() ? _items[index] : null();
+}
 
 Json& Json::set(std::string key, Json value) {
     if (!isObject()) *this = object();

@@ -18,7 +18,9 @@ void MovieClip::setCurrentFrame(std::size_t index) {
     setTexture(_frames[_current]);
 }
 
-void MovieClip::play() { change(_playing, true); }
+void MovieClip::play() {
+    change(_playing, true);
+}
 
 void MovieClip::stop() {
     _playing = false;

@@ -105,25 +105,45 @@ Node* Node::find(std::string_view name) const {
     return nullptr;
 }
 
-bool Node::contains(const Node& node) const { return &node == this || (node._parent && contains(*node._parent)); }
+bool Node::contains(const Node& node) const {
+    return &node == this || (node._parent && contains(*node._parent));
+}
 
-void Node::setPosition(Point position) { change(_position, position); }
+void Node::setPosition(Point position) {
+    change(_position, position);
+}
 
-void Node::setPivot(Point pivot) { change(_pivot, pivot); }
+void Node::setPivot(Point pivot) {
+    change(_pivot, pivot);
+}
 
-void Node::centerPivot() { setPivot(localBounds().center()); }
+void Node::centerPivot() {
+    setPivot(localBounds().center());
+}
 
-void Node::setScale(float x, float y) { change(_scale, Point{x, y}); }
+void Node::setScale(float x, float y) {
+    change(_scale, Point{x, y});
+}
 
-void Node::setRotation(float radians) { change(_rotation, radians); }
+void Node::setRotation(float radians) {
+    change(_rotation, radians);
+}
 
-Matrix Node::transform() const { return Matrix::placing(_position, _scale, _rotation, _pivot); }
+Matrix Node::transform() const {
+    return Matrix::placing(_position, _scale, _rotation, _pivot);
+}
 
-Matrix Node::globalTransform() const { return _parent ? _parent->globalTransform() * transform() : transform(); }
+Matrix Node::globalTransform() const {
+    return _parent ? _parent->globalTransform() * transform() : transform();
+}
 
-Point Node::localToGlobal(Point point) const { return globalTransform().map(point); }
+Point Node::localToGlobal(Point point) const {
+    return globalTransform().map(point);
+}
 
-Point Node::globalToLocal(Point point) const { return globalTransform().inverted().map(point); }
+Point Node::globalToLocal(Point point) const {
+    return globalTransform().inverted().map(point);
+}
 
 Rect Node::localBounds() const {
     Rect box = contentBounds();
@@ -135,7 +155,9 @@ Rect Node::localBounds() const {
     return _clip ? intersection(box, *_clip) : box;
 }
 
-Rect Node::bounds() const { return transform().mapRect(localBounds()); }
+Rect Node::bounds() const {
+    return transform().mapRect(localBounds());
+}
 
 Rect Node::boundsIn(const Node& space) const {
     // Towards an ancestor no inverse is needed, which keeps the result exact and allows a scale of 0 above it.
@@ -146,9 +168,13 @@ Rect Node::boundsIn(const Node& space) const {
     return toSpace.mapRect(localBounds());
 }
 
-Rect Node::globalBounds() const { return globalTransform().mapRect(localBounds()); }
+Rect Node::globalBounds() const {
+    return globalTransform().mapRect(localBounds());
+}
 
-void Node::setAlpha(float alpha) { change(_alpha, std::clamp(alpha, 0.0F, 1.0F)); }
+void Node::setAlpha(float alpha) {
+    change(_alpha, std::clamp(alpha, 0.0F, 1.0F));
+}
 
 void Node::setVisible(bool visible) {
     if (_visible == visible) return;
@@ -157,31 +183,47 @@ void Node::setVisible(bool visible) {
     invalidate();
 }
 
-bool Node::isShown() const { return _visible && (_parent ? _parent->isShown() : isOnStage()); }
+bool Node::isShown() const {
+    return _visible && (_parent ? _parent->isShown() : isOnStage());
+}
 
-void Node::setClip(std::optional<Rect> clip) { change(_clip, clip); }
+void Node::setClip(std::optional<Rect> clip) {
+    change(_clip, clip);
+}
 
 void Node::setMask(const Image* mask) {
     extras().mask = mask ? mask->lifetime() : std::weak_ptr<const Node>();
     invalidate();
 }
 
-const Image* Node::mask() const { return _extras ? static_cast<const Image*>(_extras->mask.lock().get()) : nullptr; }
+const Image* Node::mask() const {
+    return _extras ? static_cast<const Image*>(_extras->mask.lock().get()) : nullptr;
+}
 
 void Node::setGlow(std::optional<Glow> glow) {
     if (glow || _extras) change(extras().glow, glow);
 }
 
-const Glow* Node::glow() const { return _extras && _extras->glow ? &*_extras->glow : nullptr; }
+const Glow* Node::glow() const {
+    return _extras && _extras->glow ? &*_extras->glow : nullptr;
+}
 
-bool Node::hasGlow() const { return glow() != nullptr; }
+bool Node::hasGlow() const {
+    return glow() != nullptr;
+}
 
 // These three change no pixel, but the frame that follows brings the mouse's hover and cursor up to date.
-void Node::setTouchable(bool touchable) { change(_touchable, touchable); }
+void Node::setTouchable(bool touchable) {
+    change(_touchable, touchable);
+}
 
-void Node::setHandCursor(bool hand) { change(_handCursor, hand); }
+void Node::setHandCursor(bool hand) {
+    change(_handCursor, hand);
+}
 
-void Node::setHitArea(std::optional<Rect> area) { change(extras().hitArea, area); }
+void Node::setHitArea(std::optional<Rect> area) {
+    change(extras().hitArea, area);
+}
 
 Node* Node::hitTest(Point point) {
     if (!_visible || !_touchable || (_clip && !_clip->contains(point))) return nullptr;
@@ -192,13 +234,17 @@ Node* Node::hitTest(Point point) {
     return area.contains(point) ? this : nullptr;
 }
 
-bool Node::isWithinReach() const { return _visible && _touchable && (_parent ? _parent->isWithinReach() : isOnStage()); }
+bool Node::isWithinReach() const {
+    return _visible && _touchable && (_parent ? _parent->isWithinReach() : isOnStage());
+}
 
 void Node::deliver(Touch& touch) const {
     if (_extras) platform::guarded([&] { _extras->touched.emit(touch); });
 }
 
-Handle Node::onTouch(std::function<void(Touch&)> listener) { return extras().touched.connect(std::move(listener)); }
+Handle Node::onTouch(std::function<void(Touch&)> listener) {
+    return extras().touched.connect(std::move(listener));
+}
 
 Handle Node::onTap(std::function<void()> listener) {
     return onTouch([listener = std::move(listener)](const Touch& touch) {
@@ -212,14 +258,20 @@ Handle Node::onPress(std::function<void()> listener) {
     });
 }
 
-Handle Node::onAddedToStage(std::function<void()> listener) { return extras().addedToStage.connect(std::move(listener)); }
+Handle Node::onAddedToStage(std::function<void()> listener) {
+    return extras().addedToStage.connect(std::move(listener));
+}
 
 Handle Node::onRemovedFromStage(std::function<void()> listener) {
     return extras().removedFromStage.connect(std::move(listener));
 }
 
-void Node::hold(Handle handle) { extras().held.push_back(std::move(handle)); }
+void Node::hold(Handle handle) {
+    extras().held.push_back(std::move(handle));
+}
 
-Point Touch::locationIn(const Node& node) const { return node.globalToLocal(position); }
+Point Touch::locationIn(const Node& node) const {
+    return node.globalToLocal(position);
+}
 
 }  // namespace engine

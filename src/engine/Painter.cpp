@@ -21,7 +21,9 @@ Point projected(Point point, const Rect& from, const Rect& to) {
 }
 
 std::array<std::uint8_t, 4> premultiplied(Color color, float alpha) {
-    const auto channel = [alpha](Color value) { return static_cast<std::uint8_t>(static_cast<float>(value & 0xFF) * alpha + 0.5F); };
+    const auto channel = [alpha](Color value) {
+        return static_cast<std::uint8_t>(static_cast<float>(value & 0xFF) * alpha + 0.5F);
+    };
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 
@@ -66,7 +68,9 @@ void Painter::paintGlow(Node& node, const Glow& glow) {
     _state = plain;
 }
 
-bool Painter::isInSight(const Rect& box) const { return !intersection(_state.transform.mapRect(box), _state.clip).isEmpty(); }
+bool Painter::isInSight(const Rect& box) const {
+    return !intersection(_state.transform.mapRect(box), _state.clip).isEmpty();
+}
 
 void Painter::fill(Size size, const Brush& brush) {
     add({.toWindow = _state.transform, .box = {0, 0, size.width, size.height}, .brush = brush, .rounded = size});
@@ -94,7 +98,8 @@ void Painter::add(const Shape& shape) {
     const Texture& mask = _state.mask->texture();
     if (!mask || !mask.surface()->isResident()) return;
     for (const Slice& slice : Slices(mask.region(), _state.mask->size())) {
-        const MaskSlice piece{*mask.surface(), _state.maskTransform.mapRect(slice.box), mask.surface()->uvOf(slice.texels)};
+        const MaskSlice piece{*mask.surface(), _state.maskTransform.mapRect(slice.box),
+                              mask.surface()->uvOf(slice.texels)};
         addClipped(shape, intersection(_state.clip, piece.box), &piece);
     }
 }

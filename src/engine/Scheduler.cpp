@@ -23,7 +23,9 @@ platform::Handle Scheduler::addTimer(Milliseconds delay, bool repeats, std::func
     return add(_timers, {.run = std::move(run), .time = now() + delay, .period = delay});
 }
 
-platform::Handle Scheduler::addTicker(Ticker ticker) { return add(_tickers, {.run = std::move(ticker), .time = now()}); }
+platform::Handle Scheduler::addTicker(Ticker ticker) {
+    return add(_tickers, {.run = std::move(ticker), .time = now()});
+}
 
 platform::Handle Scheduler::add(Tasks& tasks, Task task) {
     tasks.push_back(std::make_shared<Task>(std::move(task)));

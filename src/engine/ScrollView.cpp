@@ -44,16 +44,22 @@ void ScrollView::setSize(Size size) {
     setClip(contentBounds());
 }
 
-void ScrollView::setContentSize(std::optional<Size> size) { change(_contentSize, size); }
+void ScrollView::setContentSize(std::optional<Size> size) {
+    change(_contentSize, size);
+}
 
 void ScrollView::setSnapToPages(bool snap, std::optional<Size> pageSize) {
     _snapToPages = snap;
     _pageSize = pageSize;
 }
 
-Rect ScrollView::contentBounds() const { return {0, 0, _size.width, _size.height}; }
+Rect ScrollView::contentBounds() const {
+    return {0, 0, _size.width, _size.height};
+}
 
-Point ScrollView::scrollPosition() const { return Point{} - _content.position(); }
+Point ScrollView::scrollPosition() const {
+    return Point{} - _content.position();
+}
 
 Point ScrollView::maxScroll() const {
     const Rect reach = _contentSize ? Rect{0, 0, _contentSize->width, _contentSize->height} : _content.localBounds();
@@ -67,7 +73,9 @@ Point ScrollView::withinEnds(Point position) const {
     return {std::clamp(position.x, 0.0F, end.x), std::clamp(position.y, 0.0F, end.y)};
 }
 
-float ScrollView::along(Point point) const { return _direction == ScrollDirection::HORIZONTAL ? point.x : point.y; }
+float ScrollView::along(Point point) const {
+    return _direction == ScrollDirection::HORIZONTAL ? point.x : point.y;
+}
 
 void ScrollView::moveTo(Point position) {
     if (position == scrollPosition()) return;
@@ -87,9 +95,13 @@ void ScrollView::scrollTo(Point position, Milliseconds duration) {
         [this] { stopScrolling(); });
 }
 
-void ScrollView::scrollBy(Point distance, Milliseconds duration) { scrollTo(scrollPosition() + distance, duration); }
+void ScrollView::scrollBy(Point distance, Milliseconds duration) {
+    scrollTo(scrollPosition() + distance, duration);
+}
 
-void ScrollView::stopScrolling() { _glide.reset(); }
+void ScrollView::stopScrolling() {
+    _glide.reset();
+}
 
 int ScrollView::pageCount() const {
     // Half a unit of overhang is rounding, not another page.
@@ -104,7 +116,8 @@ int ScrollView::currentPage() const {
 
 void ScrollView::scrollToPage(int page, Milliseconds duration) {
     const float position = static_cast<float>(page) * pageLength();
-    scrollTo(_direction == ScrollDirection::HORIZONTAL ? Point{position, 0} : Point{scrollPosition().x, position}, duration);
+    scrollTo(_direction == ScrollDirection::HORIZONTAL ? Point{position, 0} : Point{scrollPosition().x, position},
+             duration);
 }
 
 float ScrollView::pageLength() const {
@@ -112,10 +125,14 @@ float ScrollView::pageLength() const {
     return std::max(1.0F, along({page.width, page.height}));
 }
 
-Handle ScrollView::onScroll(std::function<void()> listener) { return _scrolled.connect(std::move(listener)); }
+Handle ScrollView::onScroll(std::function<void()> listener) {
+    return _scrolled.connect(std::move(listener));
+}
 
 /// The content may have shrunk since the last frame.
-void ScrollView::paint(Painter&) { moveTo(withinEnds(scrollPosition())); }
+void ScrollView::paint(Painter&) {
+    moveTo(withinEnds(scrollPosition()));
+}
 
 bool ScrollView::scrollByWheel(float notches) {
     if (maxScroll() == Point{}) return false;
@@ -136,7 +153,8 @@ void ScrollView::touched(Touch& touch) {
     }
     if (!_drag || _drag->touch != touch.id) return;
     if (touch.phase == TouchPhase::MOVED) drag(touch);
-    if (touch.phase == TouchPhase::ENDED || touch.phase == TouchPhase::CANCELLED) release(touch.phase == TouchPhase::ENDED);
+    if (touch.phase == TouchPhase::ENDED || touch.phase == TouchPhase::CANCELLED)
+        release(touch.phase == TouchPhase::ENDED);
 }
 
 void ScrollView::drag(Touch& touch) {
@@ -170,7 +188,8 @@ void ScrollView::release(bool flung) {
     if (_snapToPages) {
         if (_glide) return;  // The tapped node has asked for a scroll of its own.
         const float page = along(here) / pageLength();
-        const float aim = along(target) >= along(maxScroll()) ? std::ceil(page) : std::round(along(target) / pageLength());
+        const float aim =
+            along(target) >= along(maxScroll()) ? std::ceil(page) : std::round(along(target) / pageLength());
         scrollToPage(static_cast<int>(std::clamp(aim, std::floor(page), std::ceil(page))), SNAP_TIME);
     } else if (target != here) {
         // Easing out starts at three times its mean speed, so the glide takes up the finger's.

@@ -33,7 +33,8 @@ std::optional<PixelRect> ShelfPacker::allocate(PixelSize size) {
 }
 
 std::optional<PixelRect> ShelfPacker::takeFrom(Shelf& shelf, PixelSize size) {
-    const auto gap = std::find_if(shelf.gaps.begin(), shelf.gaps.end(), [&](Gap each) { return each.width >= size.width; });
+    const auto gap =
+        std::find_if(shelf.gaps.begin(), shelf.gaps.end(), [&](Gap each) { return each.width >= size.width; });
     if (gap == shelf.gaps.end()) return std::nullopt;
     const PixelRect rect{gap->x, shelf.y, size.width, size.height};
     *gap = {gap->x + size.width, gap->width - size.width};
@@ -42,7 +43,8 @@ std::optional<PixelRect> ShelfPacker::takeFrom(Shelf& shelf, PixelSize size) {
 }
 
 void ShelfPacker::release(const PixelRect& rect) {
-    auto& gaps = std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& shelf) { return shelf.y == rect.y; })->gaps;
+    auto& gaps =
+        std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& shelf) { return shelf.y == rect.y; })->gaps;
     gaps.insert(std::find_if(gaps.begin(), gaps.end(), [&](Gap gap) { return gap.x > rect.x; }), {rect.x, rect.width});
     for (auto gap = gaps.end() - 1; gap != gaps.begin(); --gap) {
         if (Gap& before = gap[-1]; before.x + before.width == gap->x) {

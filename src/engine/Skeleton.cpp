@@ -100,9 +100,8 @@ std::optional<Rig> readRig(const Xml& element, const TextureAtlas& atlas) {
 
 Handle Skeleton::decode(platform::Bytes png, std::function<void(std::optional<Skeleton>)> done) {
     std::string description(descriptionIn(png));
-    return Texture::decode(std::move(png), [description = std::move(description), done = std::move(done)](const Texture& picture) {
-        done(parse(picture, description));
-    });
+    return Texture::decode(std::move(png), [description = std::move(description), done = std::move(done)](
+                                               const Texture& picture) { done(parse(picture, description)); });
 }
 
 std::optional<Skeleton> Skeleton::parse(const Texture& picture, std::string_view description) {

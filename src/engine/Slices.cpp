@@ -40,8 +40,10 @@ Slices::Slices(const Region& region, Size size) {
     if (region.size.width <= 0 || region.size.height <= 0 || size.width <= 0 || size.height <= 0) return;
     const Insets insets = region.insets.value_or(Insets{});
     const float density = region.density;
-    const Axis across{region.size.width, size.width, insets.left, insets.right, region.offset.x, region.texels.width / density};
-    const Axis down{region.size.height, size.height, insets.top, insets.bottom, region.offset.y, region.texels.height / density};
+    const Axis across{region.size.width, size.width,      insets.left,
+                      insets.right,      region.offset.x, region.texels.width / density};
+    const Axis down{region.size.height, size.height,     insets.top,
+                    insets.bottom,      region.offset.y, region.texels.height / density};
     const auto xs = across.cuts();
     const auto ys = down.cuts();
 
@@ -52,7 +54,8 @@ Slices::Slices(const Region& region, Size size) {
                            down.stretched(ys[row + 1]) - corner.y};
             if (box.isEmpty()) continue;
             const Point texel = region.texels.origin() + Point{xs[column] - xs[0], ys[row] - ys[0]} * density;
-            _slices[_count++] = {box, {texel.x, texel.y, (xs[column + 1] - xs[column]) * density, (ys[row + 1] - ys[row]) * density}};
+            _slices[_count++] = {
+                box, {texel.x, texel.y, (xs[column + 1] - xs[column]) * density, (ys[row + 1] - ys[row]) * density}};
         }
     }
 }

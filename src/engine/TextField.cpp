@@ -24,7 +24,9 @@ constexpr float SLIGHT_SHRINK = 0.85F;
 /// A text that is growing gets new pixels on the way only when the old ones are enlarged this much.
 constexpr float BLURRY_GROWTH = 2;
 
-bool isSame(float density, float other) { return std::abs(density - other) <= other * 0.001F; }
+bool isSame(float density, float other) {
+    return std::abs(density - other) <= other * 0.001F;
+}
 
 platform::TextBlock blockOf(const std::string& text, const TextStyle& style, float size, float wrapWidth) {
     using platform::TextAlign;
@@ -48,9 +50,13 @@ platform::TextPaint paintOf(const TextStyle& style, float density) {
 }
 
 /// The share of the spare room that goes before the text.
-float leadingShare(HAlign align) { return align == HAlign::LEFT ? 0 : align == HAlign::CENTER ? 0.5F : 1; }
+float leadingShare(HAlign align) {
+    return align == HAlign::LEFT ? 0 : align == HAlign::CENTER ? 0.5F : 1;
+}
 
-float leadingShare(VAlign align) { return align == VAlign::TOP ? 0 : align == VAlign::CENTER ? 0.5F : 1; }
+float leadingShare(VAlign align) {
+    return align == VAlign::TOP ? 0 : align == VAlign::CENTER ? 0.5F : 1;
+}
 
 }  // namespace
 
@@ -76,15 +82,25 @@ void TextField::setText(std::string_view text) {
     layoutChanged();
 }
 
-void TextField::setStyle(const TextStyle& style) { changeLayout(_style, style); }
+void TextField::setStyle(const TextStyle& style) {
+    changeLayout(_style, style);
+}
 
-void TextField::setFont(std::string font) { changeLayout(_style.font, font); }
+void TextField::setFont(std::string font) {
+    changeLayout(_style.font, font);
+}
 
-void TextField::setFontSize(float size) { changeLayout(_style.size, size); }
+void TextField::setFontSize(float size) {
+    changeLayout(_style.size, size);
+}
 
-void TextField::setColor(Color color) { changeLayout(_style.color, color); }
+void TextField::setColor(Color color) {
+    changeLayout(_style.color, color);
+}
 
-void TextField::setBox(Size box) { changeLayout(_box, box); }
+void TextField::setBox(Size box) {
+    changeLayout(_box, box);
+}
 
 void TextField::layoutChanged() {
     _fit.reset();
@@ -101,7 +117,8 @@ TextField::Fit TextField::measure(float shrink) const {
     // The leading above the first line and below the last may hang over the box.
     const float inkHeight = lines.height - (TextRasterizer::LINE_HEIGHT - 1) * size;
     const bool tooLarge = lines.width > _box.width + SLACK || (_box.height > 0 && inkHeight > _box.height + SLACK);
-    return {.shrink = shrink, .size = lines, .lines = metrics.lines, .cutOff = tooLarge, .wordBroken = metrics.wordBroken};
+    return {
+        .shrink = shrink, .size = lines, .lines = metrics.lines, .cutOff = tooLarge, .wordBroken = metrics.wordBroken};
 }
 
 const TextField::Fit& TextField::fit() const {
@@ -126,11 +143,17 @@ const TextField::Fit& TextField::fit() const {
     return _fit.emplace(best);
 }
 
-float TextField::shrinkFactor() const { return fit().shrink; }
+float TextField::shrinkFactor() const {
+    return fit().shrink;
+}
 
-bool TextField::isCutOff() const { return fit().cutOff; }
+bool TextField::isCutOff() const {
+    return fit().cutOff;
+}
 
-Rect TextField::contentBounds() const { return {0, 0, _box.width, _box.height > 0 ? _box.height : fit().size.height}; }
+Rect TextField::contentBounds() const {
+    return {0, 0, _box.width, _box.height > 0 ? _box.height : fit().size.height};
+}
 
 Rect TextField::textBounds() const {
     const Fit& lines = fit();
@@ -161,7 +184,8 @@ bool TextField::needsRaster(Painter& painter, float density) {
         return false;
     }
     const float scale = density / raster.density;
-    if (raster.atRest && scale >= SLIGHT_SHRINK && scale < 1 && raster.viewportScale == painter.viewportScale()) return false;
+    if (raster.atRest && scale >= SLIGHT_SHRINK && scale < 1 && raster.viewportScale == painter.viewportScale())
+        return false;
     // While the scale is in motion the old pixels serve; the pass after its last change finds it steady.
     painter.requestAnotherPass();
     return steady || scale > BLURRY_GROWTH;
@@ -173,8 +197,8 @@ void TextField::rasterize(float density, float viewportScale) {
     // A little more than the widest line breaks the lines where the fit broke them, whatever the rounding.
     const bool wrapped = lines.lines > std::count(_text.begin(), _text.end(), '\n') + 1;
     const float wrapWidth = wrapped ? (lines.size.width + SLACK) * density : 0;
-    platform::TextPicture picture = rasterizer.draw(blockOf(_text, _style, _style.size * lines.shrink * density, wrapWidth),
-                                                    paintOf(_style, density));
+    platform::TextPicture picture = rasterizer.draw(
+        blockOf(_text, _style, _style.size * lines.shrink * density, wrapWidth), paintOf(_style, density));
     Raster& raster = *_raster;
     raster.surface.assign(std::move(picture.bitmap));
     raster.corner = toRect({picture.left, picture.top, 0, 0}).origin();
@@ -198,7 +222,8 @@ void TextField::paint(Painter& painter) {
     }
 
     const float texel = 1 / _raster->density;
-    Matrix toWindow = painter.transform() * Matrix::placing(lines.origin() + _raster->corner * texel, {texel, texel}, 0);
+    Matrix toWindow =
+        painter.transform() * Matrix::placing(lines.origin() + _raster->corner * texel, {texel, texel}, 0);
     if (toWindow.isUpright() && isSame(toWindow.a, 1) && isSame(toWindow.d, 1)) {
         toWindow = {.tx = std::round(toWindow.tx), .ty = std::round(toWindow.ty)};
     }

@@ -31,7 +31,9 @@ TextInput::TextInput(Size box, TextStyle style)
     hold(onRemovedFromStage([this] { blur(); }));
 }
 
-Rect TextInput::contentBounds() const { return {0, 0, _box.width, _box.height}; }
+Rect TextInput::contentBounds() const {
+    return {0, 0, _box.width, _box.height};
+}
 
 void TextInput::setText(std::string_view text) {
     _text = _maxLength > 0 ? platform::utf8::prefix(text, _maxLength) : text;
@@ -117,7 +119,8 @@ void TextInput::layOut() {
     _line.setText(_text);
 
     platform::TextRasterizer& rasterizer = platform::current().text();
-    const platform::TextBlock block{.text = _text, .face = _style.font, .size = _style.size, .rightToLeft = _style.rightToLeft};
+    const platform::TextBlock block{
+        .text = _text, .face = _style.font, .size = _style.size, .rightToLeft = _style.rightToLeft};
     const float width = _text.empty() ? 0 : rasterizer.measure(block).width;
     const float caret = _text.empty() ? 0 : rasterizer.caretX(block, _caret);
     const float spare = _box.width - CARET_WIDTH - width;

@@ -39,13 +39,14 @@ private:
 
 Handle Texture::decode(platform::Bytes file, std::function<void(Texture)> done, DecodeOptions options) {
     const auto bytes = std::make_shared<platform::Bytes>(std::move(file));
-    return platform::current().images().decode(*bytes, [bytes, done = std::move(done), options](std::optional<Bitmap> bitmap) {
-        if (!bitmap) return done({});
-        const auto picture = std::make_shared<Picture>(std::move(*bytes), std::move(*bitmap), options.maxSide);
-        const Rect texels = picture->surface.extent();
-        const Size size{texels.width / options.density, texels.height / options.density};
-        done({{picture, &picture->surface}, {.texels = texels, .density = options.density, .size = size}});
-    });
+    return platform::current().images().decode(
+        *bytes, [bytes, done = std::move(done), options](std::optional<Bitmap> bitmap) {
+            if (!bitmap) return done({});
+            const auto picture = std::make_shared<Picture>(std::move(*bytes), std::move(*bitmap), options.maxSide);
+            const Rect texels = picture->surface.extent();
+            const Size size{texels.width / options.density, texels.height / options.density};
+            done({{picture, &picture->surface}, {.texels = texels, .density = options.density, .size = size}});
+        });
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 std::optional<Region> readRegion(const Xml& element, float atlasDensity, const Rect& picture) {
-    Region region{.texels = {element.number("x"), element.number("y"), element.number("width"), element.number("height")},
-                  .density = element.number("density", atlasDensity)};
+    Region region{
+        .texels = {element.number("x"), element.number("y"), element.number("width"), element.number("height")},
+        .density = element.number("density", atlasDensity)};
     const Rect& texels = region.texels;
     if (region.density <= 0 || texels.width < 0 || texels.height < 0 || !picture.contains(texels)) return std::nullopt;
 
@@ -19,7 +20,8 @@ std::optional<Region> readRegion(const Xml& element, float atlasDensity, const R
         (element.has("insets") && insets.size() != 4)) {
         return std::nullopt;
     }
-    region.size = size.empty() ? Size{texels.width / region.density, texels.height / region.density} : Size{size[0], size[1]};
+    region.size =
+        size.empty() ? Size{texels.width / region.density, texels.height / region.density} : Size{size[0], size[1]};
     if (!offset.empty()) region.offset = {offset[0], offset[1]};
     if (!insets.empty()) region.insets = Insets{insets[0], insets[1], insets[2], insets[3]};
     return region;
@@ -56,7 +58,8 @@ std::vector<Texture> TextureAtlas::textures(std::string_view prefix) const {
 
 std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
     std::vector<std::string> found;
-    for (auto entry = _regions.lower_bound(prefix); entry != _regions.end() && entry->first.starts_with(prefix); ++entry) {
+    for (auto entry = _regions.lower_bound(prefix); entry != _regions.end() && entry->first.starts_with(prefix);
+         ++entry) {
         found.push_back(entry->first);
     }
     return found;

@@ -42,7 +42,8 @@ TextureStore::Slot TextureStore::store(const platform::Bitmap& bitmap) {
 TextureStore::Slot TextureStore::storeInPage(const platform::Bitmap& bitmap) {
     const platform::Bitmap bordered = withBorder(bitmap);
     for (std::size_t i = 0;; ++i) {
-        if (i == _pages.size()) _pages.push_back({_graphics.createTexture({PAGE_SIDE, PAGE_SIDE}), ShelfPacker(PAGE_SIDE)});
+        if (i == _pages.size())
+            _pages.push_back({_graphics.createTexture({PAGE_SIDE, PAGE_SIDE}), ShelfPacker(PAGE_SIDE)});
         Page& page = _pages[i];
         if (const auto rect = page.packer.allocate({bordered.width, bordered.height})) {
             _graphics.upload(page.texture, rect->x, rect->y, bordered);
@@ -55,7 +56,8 @@ TextureStore::Slot TextureStore::storeInPage(const platform::Bitmap& bitmap) {
 void TextureStore::release(const Slot& slot) {
     if (!holds(slot)) return;
     if (slot.shared) {
-        const auto page = std::find_if(_pages.begin(), _pages.end(), [&](const Page& each) { return each.texture == slot.texture; });
+        const auto page =
+            std::find_if(_pages.begin(), _pages.end(), [&](const Page& each) { return each.texture == slot.texture; });
         page->packer.release({slot.area.x - 1, slot.area.y - 1, slot.area.width + 2, slot.area.height + 2});
         if (!page->packer.isEmpty()) return;
         _pages.erase(page);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Milliseconds now() { return Engine::current().scheduler().now(); }
+Milliseconds now() {
+    return Engine::current().scheduler().now();
+}
 
 Handle after(Milliseconds delay, std::function<void()> callback) {
     return Engine::current().scheduler().addTimer(delay, false, std::move(callback));

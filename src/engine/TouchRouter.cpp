@@ -109,7 +109,8 @@ void TouchRouter::cancel(Track& track, std::shared_ptr<Node>& link) {
 }
 
 void TouchRouter::refreshHover() {
-    const bool mouseDown = std::any_of(_tracks.begin(), _tracks.end(), [](const auto& held) { return held->id == MOUSE; });
+    const bool mouseDown =
+        std::any_of(_tracks.begin(), _tracks.end(), [](const auto& held) { return held->id == MOUSE; });
     if (_mouse && !mouseDown) hover(false);
 }
 
@@ -129,7 +130,8 @@ void TouchRouter::hover(bool moved) {
         for (std::size_t i = 0; i < _hovered.size() && !touch.stopped; ++i) _hovered[i]->deliver(touch);
     }
 
-    const bool hand = std::any_of(_hovered.begin(), _hovered.end(), [](const auto& node) { return node->handCursor(); });
+    const bool hand =
+        std::any_of(_hovered.begin(), _hovered.end(), [](const auto& node) { return node->handCursor(); });
     if (std::exchange(_handShown, hand) != hand) _window.setHandCursor(hand);
 }
 

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-float cube(float t) { return t * t * t; }
+float cube(float t) {
+    return t * t * t;
+}
 
 /// A fall and three ever smaller hops, each an arc of the same parabola.
 float bounceOut(float t) {
@@ -23,7 +25,9 @@ float backOut(float t) {
     return 1 + (OVERSHOOT + 1) * cube(t - 1) + OVERSHOOT * (t - 1) * (t - 1);
 }
 
-float shareOf(Milliseconds time, Milliseconds duration) { return time < duration ? static_cast<float>(time / duration) : 1; }
+float shareOf(Milliseconds time, Milliseconds duration) {
+    return time < duration ? static_cast<float>(time / duration) : 1;
+}
 
 struct Placement {
     Point position;
@@ -64,21 +68,22 @@ float ease(Easing easing, float t) {
 }
 
 Handle tween(Node& node, Milliseconds duration, Tween to) {
-    return Engine::current().scheduler().addTicker(
-        [&node, lifetime = node.lifetime(), duration, time = -to.delay, from = std::optional<Placement>(),
-         to = std::move(to)](Milliseconds elapsed) mutable {
-            if (lifetime.expired()) return false;
-            time += elapsed;
-            if (time < 0) return true;
-            if (!from) from = placementOf(node);
-            moveTowards(node, *from, to, ease(to.easing, shareOf(time, duration)));
-            if (time < duration) return true;
-            if (to.onComplete) to.onComplete();
-            return false;
-        });
+    return Engine::current().scheduler().addTicker([&node, lifetime = node.lifetime(), duration, time = -to.delay,
+                                                    from = std::optional<Placement>(),
+                                                    to = std::move(to)](Milliseconds elapsed) mutable {
+        if (lifetime.expired()) return false;
+        time += elapsed;
+        if (time < 0) return true;
+        if (!from) from = placementOf(node);
+        moveTowards(node, *from, to, ease(to.easing, shareOf(time, duration)));
+        if (time < duration) return true;
+        if (to.onComplete) to.onComplete();
+        return false;
+    });
 }
 
-Handle animate(Milliseconds duration, Easing easing, std::function<void(float)> step, std::function<void()> onComplete) {
+Handle animate(Milliseconds duration, Easing easing, std::function<void(float)> step,
+               std::function<void()> onComplete) {
     // A step may drop the handle, and its owner with it: `onComplete` must not follow then.
     auto wanted = std::make_shared<bool>(true);
     auto ticker = std::make_shared<Handle>(Engine::current().scheduler().addTicker(

@@ -30,11 +30,13 @@ std::size_t endOfTag(std::string_view text, std::size_t start) {
 /// RapidXML recurses without a limit, so the nesting is judged before it sees the text. Declarations such as
 /// DOCTYPE, which no file of ours has, are refused along with it.
 bool isShallow(std::string_view text) {
-    constexpr std::pair<std::string_view, std::string_view> SKIPPED[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    constexpr std::pair<std::string_view, std::string_view> SKIPPED[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
     int depth = 0;
     for (std::size_t at = text.find('<'); at != NOWHERE; at = text.find('<', at)) {
         const std::string_view rest = text.substr(at);
-        const auto skipped = std::find_if(std::begin(SKIPPED), std::end(SKIPPED), [&](const auto& marks) { return rest.starts_with(marks.first); });
+        const auto skipped = std::find_if(std::begin(SKIPPED), std::end(SKIPPED),
+                                          [&](const auto& marks) { return rest.starts_with(marks.first); });
         if (skipped != std::end(SKIPPED)) {
             at = text.find(skipped->second, at + skipped->first.size());
             continue;
@@ -52,9 +54,13 @@ bool isShallow(std::string_view text) {
 }
 
 /// Repaired only now, since a character reference can spell an invalid character.
-std::string valueOf(const rapidxml::xml_base<>& item) { return platform::utf8::repaired({item.value(), item.value_size()}); }
+std::string valueOf(const rapidxml::xml_base<>& item) {
+    return platform::utf8::repaired({item.value(), item.value_size()});
+}
 
-std::string nameOf(const rapidxml::xml_base<>& item) { return platform::utf8::repaired({item.name(), item.name_size()}); }
+std::string nameOf(const rapidxml::xml_base<>& item) {
+    return platform::utf8::repaired({item.name(), item.name_size()});
+}
 
 std::optional<float> parseFloat(std::string_view text) {
     const auto value = parseDecimal(text);
@@ -97,10 +103,13 @@ std::optional<Xml> Xml::parse(std::string_view document) {
     return XmlBuilder::build(*root);
 }
 
-std::int64_t Xml::textAsInteger(std::int64_t fallback) const { return parseInteger(_text).value_or(fallback); }
+std::int64_t Xml::textAsInteger(std::int64_t fallback) const {
+    return parseInteger(_text).value_or(fallback);
+}
 
 bool Xml::has(std::string_view attribute) const {
-    return std::any_of(_attributes.begin(), _attributes.end(), [&](const auto& entry) { return entry.first == attribute; });
+    return std::any_of(_attributes.begin(), _attributes.end(),
+                       [&](const auto& entry) { return entry.first == attribute; });
 }
 
 const std::string& Xml::attribute(std::string_view name) const {
@@ -111,7 +120,9 @@ const std::string& Xml::attribute(std::string_view name) const {
     return NONE;
 }
 
-float Xml::number(std::string_view name, float fallback) const { return parseFloat(attribute(name)).value_or(fallback); }
+float Xml::number(std::string_view name, float fallback) const {
+    return parseFloat(attribute(name)).value_or(fallback);
+}
 
 std::int64_t Xml::integer(std::string_view name, std::int64_t fallback) const {
     return parseInteger(attribute(name)).value_or(fallback);
