@@ -27,7 +27,7 @@ void Calls::make(Appointment appointment) {
     Call& call = _calls[id] = {std::move(appointment), _world.scheduler.now() + _world.options.callTime};
     call.expiry = _world.scheduler.after(_world.options.callTime + GRACE, [this, id] { expire(id); });
     if (_world.accounts.at(call.host).sparring) {
-        open(id, call.terms.isTournament() ? TOURNAMENT_ZONE : CHALLENGE_ZONE).sit(call.host);
+        openAsSparringHost(id);
     } else {
         announce(call, call.host);
         announce(call, call.guest);
@@ -36,9 +36,10 @@ void Calls::make(Appointment appointment) {
 
 Table* Calls::openTable(int host, int tournamentId, int zone) {
     for (const auto& [id, call] : _calls) {
-        if (call.host == host && call.terms.tournamentId == tournamentId && !_world.tables.find(call.gameId)) {
-            return &open(id, zone);
-        }
+        if (call.host != host || call.terms.tournamentId != tournamentId) continue;
+        // The guest may still be waiting at a table that the host has left.
+        Table* earlier = _world.tables.find(call.gameId);
+        return earlier ? earlier : &open(id, zone);
     }
     return nullptr;
 }
@@ -47,7 +48,12 @@ void Calls::remind(int pid) {
     for (const auto& [id, call] : _calls) {
         const Table* table = _world.tables.find(call.gameId);
         const bool seated = table && table->seatOf(pid) != NO_SEAT;
-        if ((pid == call.host || pid == call.guest) && !seated) announce(call, pid);
+        if ((pid != call.host && pid != call.guest) || seated) continue;
+        if (!table && _world.accounts.at(call.host).sparring) {
+            openAsSparringHost(id);
+        } else {
+            announce(call, pid);
+        }
     }
 }
 
@@ -64,6 +70,11 @@ Table& Calls::open(int id, int zone) {
     }
     announce(call, call.guest);
     return table;
+}
+
+void Calls::openAsSparringHost(int id) {
+    const Call& call = _calls.at(id);
+    open(id, call.terms.isTournament() ? TOURNAMENT_ZONE : CHALLENGE_ZONE).sit(call.host);
 }
 
 void Calls::announce(const Call& call, int pid) {
@@ -93,14 +104,14 @@ void Calls::send(const Call& call, int pid, Status status) {
 void Calls::expire(int id) {
     const Call call = std::move(_calls.extract(id).mapped());
     Table* table = _world.tables.find(call.gameId);
-    const int absent = table && table->isReady(call.host) ? call.guest : call.host;
+    const bool hostCame = _world.accounts.at(call.host).sparring || (table && table->isReady(call.host));
 
     // The table goes first: a change of screen would sweep away the warnings that follow.
     if (table) table->close();
     if (!call.terms.isTournament()) {
         for (const int pid : {call.host, call.guest}) send(call, pid, WITHDRAWN);
     }
-    if (call.missed) call.missed(absent);
+    if (call.missed) call.missed(hostCame ? call.guest : call.host);
 }
 
 }  // namespace standin

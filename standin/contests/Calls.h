@@ -45,6 +45,7 @@ private:
     };
 
     Table& open(int id, int zone);
+    void openAsSparringHost(int id);
     void announce(const Call& call, int pid);
     void send(const Call& call, int pid, Status status);
     void expire(int id);

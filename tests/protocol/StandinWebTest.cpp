@@ -1,0 +1,150 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "net/Frames.h"
+#include "standin/program/Sockets.h"
+#include "standin/web/Forms.h"
+#include "support/Files.h"
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A content tree and a site, with a secret beside them.
+class StandinWeb : public testing::Test {
+protected:
+    StandinWeb() {
+        for (const char* name : {"content/portraits/1.png", "site/index.html", "content-secret/key", "secret"}) {
+            fs::create_directories((root / name).parent_path());
+            std::ofstream(root / name) << name;
+        }
+        fs::create_symlink(root / "secret", root / "content/link");
+    }
+    ~StandinWeb() override { fs::remove_all(root); }
+
+    const fs::path root = fs::path(testing::TempDir()) / ("standin-" + std::to_string(getpid()));
+    const Options options{.contentFolder = root / "content", .siteFolder = root / "site"};
+};
+
+TEST_F(StandinWeb, ServesItsFoldersAndNothingOutsideThem) {
+    StandIn server(options);
+    const auto get = [&](const std::string& target) { return server.web().handle(WebRequest(target)); };
+    EXPECT_EQ(get("/?fb=1").body, "site/index.html");
+    EXPECT_EQ(get("http://127.0.0.1:9900/content/portraits/1.png?width=70").contentType, "image/png");
+
+    const std::string secret = root / "secret";
+    for (const std::string& target : std::vector<std::string>{
+             "/../secret", "/content/../secret", "/content/%2e%2e%2fsecret", "/content/../content-secret/key",
+             "/content/link", "/content/" + secret, "/" + secret, "/content/portraits", "/index.html%00.png", "*",
+             "/content/" + std::string(5000, 'a')}) {
+        EXPECT_EQ(get(target).status, 404) << target;
+    }
+}
+
+TEST_F(StandinWeb, TheImageProxyNeedsItsPasswordAndKnowsOnlyOurContent) {
+    StandIn server(options);
+    const auto settings = nlohmann::json::parse(support::defaultSettings());
+    const auto fetch = [&](const std::string& url, const std::string& password) {
+        return server.web().handle(WebRequest(
+            "/app/image.php?17",
+            {{"method", "getImage"}, {"userId", settings["imageProxyUserId"]}, {"pass", password}, {"url", url}}));
+    };
+    const std::string password = settings["imageProxyPassword"];
+    const std::string portrait = server.control().account(server.control().sparringPlayers()[0]).identity.image;
+
+    EXPECT_EQ(fetch(portrait, password).body, "content/portraits/1.png");
+    EXPECT_EQ(fetch(portrait, "wrong").status, 403);
+    EXPECT_EQ(fetch("http://elsewhere.example/content/portraits/1.png", password).status, 404);
+    EXPECT_EQ(fetch(options.webAddress + "/app/image.php", password).status, 404);
+}
+
+TEST(StandinForms, AnUploadBecomesAField) {
+    const std::string body =
+        "--b\r\nContent-Disposition: form-data; name=\"to\"\r\n\r\n7\r\n"
+        "--b\r\nContent-Disposition: form-data; name=\"photo\"; filename=\"a.png\"\r\n\r\nP\r\n\r\nNG\r\n--b--\r\n";
+    EXPECT_EQ(formFields("multipart/form-data; boundary=b", body),
+              (platform::Fields{{"to", "7"}, {"photo", "P\r\n\r\nNG"}}));
+}
+
+/// A blocking loopback socket.
+class TcpClient {
+public:
+    explicit TcpClient(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 20};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~TcpClient() { close(_socket); }
+
+    void write(std::string_view bytes) { EXPECT_GT(send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), 0); }
+
+    /// Up to and including `end`, or all until the server closes.
+    std::string readUntil(std::string_view end) {
+        std::string bytes;
+        for (char byte = 0; !bytes.ends_with(end) && recv(_socket, &byte, 1, 0) == 1;) bytes += byte;
+        return bytes;
+    }
+
+private:
+    int _socket;
+};
+
+class StandinSockets : public StandinWeb {
+protected:
+    ~StandinSockets() override {
+        sockets.stop();
+        thread.join();
+    }
+
+    static void expectLoginAndPong(std::string_view bytes) {
+        net::EventDecoder decoder;
+        decoder.append(bytes);
+        EXPECT_TRUE(std::get<net::LoginResponse>(decoder.next().value()).successful);
+        EXPECT_EQ(decoder.next(), net::Event(net::PingResponse{}));
+    }
+
+    const std::string loginAndPing =
+        net::encode(net::LoginRequest{net::TypedMap().setString("type", "guest")}) + net::encode(net::PingRequest{});
+    const std::string pong = net::encode(net::PingResponse{});
+    Sockets sockets{options, 0, 0};
+    std::thread thread{[this] { sockets.run(); }};
+};
+
+TEST_F(StandinSockets, ALoginAndAPingOverTcpAndABrokenFrameEndsTheLink) {
+    TcpClient client(sockets.gamePort());
+    client.write(loginAndPing.substr(0, 3));
+    client.write(loginAndPing.substr(3));
+    expectLoginAndPong(client.readUntil(pong));
+
+    client.write("GET / HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(client.readUntil(pong), "");
+}
+
+TEST_F(StandinSockets, TheWebPortServesGzipAndThenTheSameLinkAsAWebSocket) {
+    TcpClient page(sockets.webPort());
+    page.write("GET / HTTP/1.1\r\nAccept-Encoding: gzip, br\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(page.readUntil("\r\n\r\n\x1f\x8b"), HasSubstr("Content-Encoding: gzip"));
+
+    TcpClient client(sockets.webPort());
+    client.write(
+        "GET /link HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_THAT(client.readUntil("\r\n\r\n"), HasSubstr(" 101 "));
+    // One binary message, masked with zeros.
+    client.write(std::string{'\x82', static_cast<char>(0x80 | loginAndPing.size()), 0, 0, 0, 0} + loginAndPing);
+    const std::string answer = client.readUntil(pong);
+    ASSERT_TRUE(answer.starts_with('\x82'));
+    expectLoginAndPong(answer.substr(2));
+}
+
+}  // namespace
+}  // namespace standin
