@@ -51,7 +51,7 @@ Colour face(const CheckerStyle& style, const Sketch& emblem, Point point) {
             : 0;
     const double ring = smoothStep(0.04, 0.02, std::abs(radius - GROOVE + 0.02));
     const Colour body = style.body.colourAt({point.x + point.y * 0.4 + 90, point.y});
-    return polished(body.mixed(style.inlay, std::max(ring * 0.9, engraving * 0.62)), normal);
+    return polished(body.mixed(style.inlay, std::max(ring * 0.9, engraving * 0.48)), normal);
 }
 
 Sketch halo(Colour colour, double reach, double strength) {
