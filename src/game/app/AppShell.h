@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/human/PlayerRecord.h"
 #include "game/integration/SocialProfileVO.h"
 #include "platform/Handle.h"
 #include "platform/Types.h"
@@ -39,6 +40,8 @@ public:
     static Main& main();
     /// Ends the login: back to the login buttons on a device, a reload in a page.
     static void logout();
+    /// Hands the server's record of the player to the root; one that comes ahead of the login's answer is kept.
+    static void onPlayerRecord(const PlayerRecord& record);
     /// Both screens are built: the held messages are applied.
     static void onScreensCreated();
 
@@ -57,14 +60,16 @@ public:
     void onStarted(platform::Milliseconds startTime);
 
 private:
+    void askForProfile();
     void onGetProfiles(const std::vector<SocialProfileVO>& profiles);
     void connect();
     void start();
-    void rootCreated();
-    void onResize();
-    void onActiveChanged(bool active);
+    void createRoot();
+    void forgetLogin();
 
     Main& _main;
+    bool _loggedIn = false;
+    std::optional<PlayerRecord> _earlyRecord;
     platform::Handle _resizeListener;
     platform::Handle _activityListener;
     platform::Handle _invitationTimer;

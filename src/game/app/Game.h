@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ public:
     // Layers. The touch flags don't count: one `removeLoading` undoes any number of `setLoading`.
 
     PopupManager& popupManager() const { return *_popupManager; }
+    engine::Node& popupLayer() const { return _popupLayer; }
     /// On top of the popup layer, or at `index`.
     void addPopup(engine::Node& dialog, int index = -1);
     void removePopup(engine::Node& dialog);
@@ -107,6 +109,7 @@ public:
     void updateFeeds(const std::vector<FeedRow>& rows);
 
 private:
+    void prepareScreen(ScreenId id);
     void beginSession(const PlayerRecord& record);
     void requestFriends();
     void createScreens();
@@ -130,7 +133,7 @@ private:
 
     std::unique_ptr<MyPlayer> _me;
     std::unique_ptr<OpponentPlayer> _opponentPlayer;
-    std::vector<int> _myFriends;
+    std::set<int> _myFriends;
     GameDetails _details;
 
     engine::Image* _backgroundImage = nullptr;

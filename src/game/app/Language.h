@@ -37,6 +37,8 @@ public:
     static bool isArabic() { return langID() == ARABIC; }
     static std::string_view currentLanguage() { return languages[langID()]; }
     static bool isCode(int code) { return code >= TURKISH && code <= ARABIC; }
+    /// The device's language if it is one of the four, else English.
+    static Id ofDevice();
 
     /// Empty for a key that the current language lacks; no other language stands in.
     static std::string getText(std::string_view key);
@@ -53,7 +55,7 @@ public:
     /// Shows the key's text in the field, now and after every switch, for as long as the field lives. A field
     /// follows one key: the one it was given last.
     static void registerText(std::string_view key, engine::TextField& field);
-    static void unregisterText(const engine::TextField& field);
+    static void unregisterText(engine::TextField& field);
     /// Both are told of every switch, after the registered fields, until the handle is dropped.
     static platform::Handle registerClass(Changable& changable);
     static platform::Handle onChange(std::function<void()> listener);

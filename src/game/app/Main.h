@@ -37,6 +37,7 @@ public:
     void restart();
 
     int point() const { return _point; }
+    static bool isOnArmDevice();
 
 private:
     void downloadProgressed(float ratio);
@@ -52,7 +53,8 @@ private:
     platform::Milliseconds _startTime;
     int _point = 0;
     bool _downloaded = false;
-    bool _stalled = false;
+    bool _stalled = false;  ///< The splash says so, until start-up moves on.
+    bool _failed = false;   ///< The splash shows an error, which stays.
     std::unique_ptr<engine::Engine> _engine;
     std::shared_ptr<Splash> _splash;
     std::unique_ptr<AppShell> _shell;

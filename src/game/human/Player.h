@@ -18,6 +18,9 @@ public:
     virtual void update(const PlayerRecord& record);
     void setIndex(int seat) { _index = seat; }
 
+    /// As the server sent it last.
+    const PlayerRecord& record() const { return _record; }
+
     int pid() const { return _record.pid; }
     /// The id at the player's network, whichever that is.
     const std::string& facebookId() const { return _record.fbid; }

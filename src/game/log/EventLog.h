@@ -39,7 +39,7 @@ private:
     platform::Fields _identity;
     std::vector<Event> _waiting;
     platform::Handle _timer;
-    platform::Handle _request;
+    std::vector<platform::Handle> _requests;
 };
 
 }  // namespace game

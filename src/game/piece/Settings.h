@@ -16,19 +16,18 @@ public:
 
     /// Shows the sound and language buttons that fit the present state, if the menu is open.
     void update();
-    /// Takes the full-screen button out of use while the menu's holder is out of view; `show` brings it back.
+    /// The menu's holder moves out of view: the menu closes, and full screen is not offered until `show`.
     void hide();
     void show();
 
-    bool isOpen() const { return _open; }
+    bool isOpen() const { return _open || !_background; }
 
 private:
     void chooseBackground();
-    void buildLanguageButtons();
+    void closeTheLanguageGap();
+    /// Every action also closes the menu.
     Button& actionButton(std::string_view name, std::function<void()> action);
-    void toggle();
-    void choose(Language::Id language);
-    void askToRestart(Language::Id language, std::string_view key, std::function<void()> onCancel);
+    void setOpen(bool open);
 
     bool _open = false;
     bool _hidden = false;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ private:
     std::map<PopupId, std::shared_ptr<PopupClass>> _pool;
     std::vector<PopupId> _openedPopups;  ///< Oldest first.
     std::vector<std::shared_ptr<PopupClass>> _notifications;
-    std::vector<const PopupClass*> _opening;  ///< Those inside `update` that have not closed themselves there.
+    std::set<const PopupClass*> _opening;  ///< Those inside `update` that have not closed themselves there.
     std::vector<std::weak_ptr<InfoBox>> _infos;
     std::shared_ptr<engine::Node> _shade;  ///< Dims what lies under the topmost modal dialog.
 };

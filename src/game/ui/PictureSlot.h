@@ -32,7 +32,7 @@ public:
     bool hasPicture() const { return _state == State::SHOWN; }
 
 private:
-    enum class State { EMPTY, LOADING, SHOWN, FAILED };
+    enum class State { EMPTY, SHOWN, FAILED };
 
     void display(const engine::Texture& texture);
 

@@ -63,6 +63,7 @@ public:
     void adopt(View& group);
 
 private:
+    void takePlaceOf(const View& other);
     engine::Node& part(std::string_view name);
     void reportMissing(std::string_view name) const;
 

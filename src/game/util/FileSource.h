@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,17 @@ FileSource contentServer(std::string query = {});
 /// The program's own files, below `folder`.
 FileSource bundle(std::string folder = {});
 
+/// Reads a file and starts a decoder on it. A file that can't be had reaches the decoder empty, and so fails there.
+platform::Handle readAndDecode(const FileSource& source, const std::string& path,
+                               std::function<platform::Handle(platform::Bytes)> decode);
+/// Reads and decodes a picture. `done` runs once, with an empty texture when the file is missing or broken.
+platform::Handle loadPicture(const FileSource& source, const std::string& path,
+                             std::function<void(engine::Texture)> done, engine::DecodeOptions options = {});
 /// Reads an atlas's picture and region list together. `done` runs once, with nothing when either is missing or broken.
 platform::Handle loadAtlas(const FileSource& source, const std::string& picturePath, const std::string& listPath,
                            std::function<void(std::optional<engine::TextureAtlas>)> done);
+
+/// A handle that keeps work of several steps alive, and cancels it by destroying it.
+platform::Handle owning(std::shared_ptr<void> work);
 
 }  // namespace game

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/Texture.h"
 #include "game/human/PlayerRecord.h"
 #include "platform/Handle.h"
-#include "platform/Types.h"
 
 namespace game {
 
@@ -36,7 +34,6 @@ private:
 
     void load();
     void abandon();
-    void decode(std::optional<platform::Bytes> file);
     void finish(const engine::Texture& picture);
 
     UserType _userType = NO_USER;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/Game.h"
+#include "game/app/AppShell.h"
 #include "game/connection/message/Message.h"
 #include "game/connection/message/Readers.h"
 
@@ -20,7 +20,7 @@ public:
         _record.achievements = readRows(player, "achievements", readAchievement);
     }
 
-    void apply() override { root().updatePlayer(_record); }
+    void apply() override { AppShell::onPlayerRecord(_record); }
 
 private:
     static Achievement readAchievement(const net::TypedMap& map) {

@@ -1,0 +1,34 @@
+#include "game/helper/SoundControlManager.h"
+
+#include <string>
+
+#include "game/app/Game.h"
+#include "game/helper/OptionsManager.h"
+#include "platform/Audio.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
+
+namespace game {
+
+SoundControlManager::SoundControlManager() {
+    for (const std::string_view effect :
+         {ApplauseSound, BellSound, BlankThrowSound, DiceRollSound, LaughSound, CoinSound, WhipSound, AlarmSound}) {
+        const std::string name(effect);
+        _loads.push_back(platform::current().bundle().read("app/sounds/" + name + ".wav", [name](auto wav) {
+            if (wav) platform::current().audio().load(name, std::move(*wav));
+        }));
+    }
+}
+
+void SoundControlManager::openEffect(std::string_view name) const {
+    if (_effectsOn) platform::current().audio().play(std::string(name));
+}
+
+void SoundControlManager::toggleSound() {
+    _effectsOn = !_effectsOn;
+    OptionsManager::getInstance().changeOptions(OptionsManager::SOUND,
+                                                _effectsOn ? OptionsManager::ON : OptionsManager::OFF);
+    root().updateSettings();
+}
+
+}  // namespace game

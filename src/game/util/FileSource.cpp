@@ -1,0 +1,96 @@
+#include "game/util/FileSource.h"
+
+#include <memory>
+
+#include "game/app/Config.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+
+namespace game {
+namespace {
+
+/// An atlas's two files on their way.
+class AtlasLoad {
+public:
+    using Callback = std::function<void(std::optional<engine::TextureAtlas>)>;
+
+    AtlasLoad(const FileSource& source, const std::string& picturePath, const std::string& listPath, Callback done)
+        : _done(std::move(done)) {
+        _listRequest = source(listPath, [this](std::optional<platform::Bytes> file) {
+            _list = std::move(file);
+            arrived(_list.has_value());
+        });
+        _pictureRequest = loadPicture(source, picturePath, [this](const engine::Texture& picture) {
+            _picture = picture;
+            arrived(static_cast<bool>(picture));
+        });
+    }
+
+private:
+    void arrived(bool sound) {
+        if (sound && !(_list && _picture)) return;
+        auto atlas = sound ? engine::TextureAtlas::parse(_picture, *_list) : std::nullopt;
+        const Callback done = std::move(_done);
+        _listRequest.reset();
+        _pictureRequest.reset();
+        done(std::move(atlas));
+    }
+
+    Callback _done;
+    std::optional<platform::Bytes> _list;
+    engine::Texture _picture;
+    platform::Handle _listRequest;
+    platform::Handle _pictureRequest;
+};
+
+struct TwoSteps {
+    platform::Handle request;
+    platform::Handle decoding;
+};
+
+}  // namespace
+
+platform::Handle download(const std::string& url, platform::ReadCallback done) {
+    return platform::current().http().send({.url = url}, [done = std::move(done)](platform::HttpResponse response) {
+        done(response.ok() ? std::optional(std::move(response.body)) : std::nullopt);
+    });
+}
+
+FileSource contentServer(std::string query) {
+    return [query = std::move(query)](const std::string& path, platform::ReadCallback done) {
+        return download(Config::CONTENT_SERVER_ADDRESS + path + query, std::move(done));
+    };
+}
+
+FileSource bundle(std::string folder) {
+    return [folder = std::move(folder)](const std::string& path, platform::ReadCallback done) {
+        return platform::current().bundle().read(folder + path, std::move(done));
+    };
+}
+
+platform::Handle readAndDecode(const FileSource& source, const std::string& path,
+                               std::function<platform::Handle(platform::Bytes)> decode) {
+    auto steps = std::make_shared<TwoSteps>();
+    steps->request = source(path, [&self = *steps, decode = std::move(decode)](std::optional<platform::Bytes> file) {
+        self.decoding = decode(std::move(file).value_or(""));
+    });
+    return owning(std::move(steps));
+}
+
+platform::Handle loadPicture(const FileSource& source, const std::string& path,
+                             std::function<void(engine::Texture)> done, engine::DecodeOptions options) {
+    return readAndDecode(source, path, [done = std::move(done), options](platform::Bytes file) {
+        return engine::Texture::decode(std::move(file), done, options);
+    });
+}
+
+platform::Handle loadAtlas(const FileSource& source, const std::string& picturePath, const std::string& listPath,
+                           std::function<void(std::optional<engine::TextureAtlas>)> done) {
+    return owning(std::make_shared<AtlasLoad>(source, picturePath, listPath, std::move(done)));
+}
+
+platform::Handle owning(std::shared_ptr<void> work) {
+    return platform::Handle([work = std::move(work)]() mutable { work.reset(); });
+}
+
+}  // namespace game
