@@ -40,9 +40,9 @@ void drawBackground(cairo_t* canvas, const PreviewOptions& options) {
     WebPDecodeBGRAInto(bytes, file.size(), reinterpret_cast<std::uint8_t*>(picture.pixels().data()),
                        picture.pixels().size() * 4, width * 4);
     cairo_save(canvas);
-    const double scale = 1.0 * DESIGN_WIDTH / width;
+    const double scale = std::max(1.0 * DESIGN_WIDTH / width, 1.0 * options.height / height);
     cairo_scale(canvas, scale, scale);
-    picture.setAsSource(canvas, 0, (options.height / scale - height) / 2);
+    picture.setAsSource(canvas, (DESIGN_WIDTH / scale - width) / 2, (options.height / scale - height) / 2);
     cairo_paint(canvas);
     cairo_restore(canvas);
 }

@@ -5,6 +5,8 @@
 #include "props/SkinPreview.h"
 #include "tool/Preview.h"
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -16,6 +18,13 @@ void build(const art::Path& root, const art::Path& content, const art::Path& cac
     art::addPropJobs(jobs, root);
     art::addLayoutJobs(jobs, root);
     art::Packer(root, content, cache).build(jobs);
+}
+
+/// Frees what the text libraries keep for the life of the process, which a leak check would report.
+void releaseFonts() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 int run(int argc, char** argv) {
@@ -56,10 +65,12 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int status = 1;
     try {
-        return run(argc, argv);
+        status = run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "brindel-art: " << error.what() << '\n';
-        return 1;
     }
+    releaseFonts();
+    return status;
 }
