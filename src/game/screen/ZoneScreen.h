@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/Node.h"
 #include "game/human/Rows.h"
+#include "game/screen/Zone.h"
+#include "game/ui/View.h"
 
 namespace game {
 
+class FriendsPanel;
+class TableList;
+class WhatsUpPanel;
+
 /// The lobby: the top menu of zones, and the table list of the zone joined. Built once a process.
-class ZoneScreen : public engine::Node {
+class ZoneScreen : public View {
 public:
     enum Mode { ZONE = 1, GAME = 2 };
 
@@ -32,6 +37,33 @@ public:
     void setFriends(const std::vector<FriendRow>& friends);
     void updateFeeds(const std::vector<FeedRow>& feeds);
     void clearFriends();
+
+private:
+    void buildSharedControls();
+    void buildTopMenu();
+    void buildTableList();
+    void buildPanels();
+
+    void enter(const Zone& zone);
+    void pressMainButton();
+    void joinGame(int gameId);
+
+    const Zone _longZone;
+    const Zone _classicZone;
+    const Zone _fangZone;
+    const Zone* _activeZone = nullptr;  ///< From the press of its button, before the server confirms the join.
+    Mode _mode = ZONE;
+
+    std::vector<engine::Node*> _topMenuParts;
+    std::vector<engine::Node*> _tableListParts;
+    Button* _mainButton = nullptr;
+    Button* _myTournament = nullptr;
+    engine::TextField* _playerText = nullptr;
+    engine::TextField* _welcomeText = nullptr;
+    engine::TextField* _noGameTextField = nullptr;
+    TableList* _gameList = nullptr;
+    WhatsUpPanel* _whatsUpPanel = nullptr;
+    FriendsPanel* _friendsPanel = nullptr;
 };
 
 }  // namespace game

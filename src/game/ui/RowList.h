@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ScrollView.h"
+
+namespace game {
+
+/// A scrolling list of equal rows, of which only those in view are filled and on the stage, so that a long list
+/// costs no more than a short one. A row is made when its position first comes into view, and is then kept.
+class RowList : public engine::ScrollView {
+public:
+    using MakeRow = std::function<std::shared_ptr<engine::Node>()>;
+    using FillRow = std::function<void(engine::Node& row, size_t position)>;
+
+    /// A row is `length` long in the list's direction, and `gap` away from the next.
+    RowList(engine::Size size, engine::ScrollDirection direction, float length, float gap, MakeRow make, FillRow fill);
+
+    /// Says how many rows there are now, and fills those in view afresh.
+    void setCount(size_t count);
+    /// The distance from one row to the next.
+    float pitch() const { return _length + _gap; }
+    /// Scrolls by whole rows from the nearest row boundary.
+    void step(int rows, engine::Milliseconds duration = 0);
+    /// How many rows have been scrolled past, to the nearest.
+    int rowsScrolled() const;
+
+private:
+    engine::Point along(float distance) const;
+    float along(engine::Point point) const { return _horizontal ? point.x : point.y; }
+    void showRowsInView(bool refill);
+
+    bool _horizontal;
+    float _length;
+    float _gap;
+    MakeRow _make;
+    FillRow _fill;
+    size_t _count = 0;
+    std::vector<std::shared_ptr<engine::Node>> _rows;  ///< By position; null where none has been made.
+    size_t _firstShown = 0;
+    size_t _endShown = 0;
+};
+
+}  // namespace game

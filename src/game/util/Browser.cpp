@@ -1,0 +1,19 @@
+#include "game/util/Browser.h"
+
+#include "platform/Device.h"
+#include "platform/PageBridge.h"
+#include "platform/Platform.h"
+#include "platform/Url.h"
+
+namespace game {
+
+void openInBrowser(const std::string& address) {
+    if (!platform::url::isWebAddress(address)) return;
+    if (platform::PageBridge* page = platform::current().page()) {
+        page->call("window.open", {address});
+    } else {
+        platform::current().device().openAddress(address);
+    }
+}
+
+}  // namespace game
