@@ -14,10 +14,6 @@ struct EmptyDialog : Dialog<Args> {
 
 // clang-format off
 #define SEAM(Args) DialogPtr<Args> makeDialog(const Args&) { return std::make_shared<EmptyDialog<Args>>(); }
-// Profile
-SEAM(ProfileArgs)
-// OnlinePlayers
-SEAM(OnlinePlayersArgs)
 // Search
 SEAM(SearchArgs)
 // ChallengeSelection
