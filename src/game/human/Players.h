@@ -18,8 +18,8 @@ std::string decodedRecordName(std::string_view sent);
 std::string guestName(int pid);
 /// The decoded name, or the guest name when there is none.
 std::string displayName(const PlayerSummary& player);
-/// The name itself up to 14 characters; of a longer one the first word, cut to 14.
-std::string shortName(std::string_view name);
+/// The name itself up to `longest` characters; of a longer one the first word, cut to that length.
+std::string shortName(std::string_view name, size_t longest = 14);
 
 /// The share of games won, in whole per cent; 0 without games.
 int winRatio(int gamesWon, int gamesPlayed);

@@ -23,6 +23,7 @@ public:
     virtual void GetProfiles(const std::string& uids, ProfilesCallback done) = 0;
     /// The ids of the player's friends who use the application.
     virtual void GetAppFriends(UidsCallback done) = 0;
+    virtual void InviteFriends(const std::string& message) = 0;
 };
 
 }  // namespace game

@@ -12,9 +12,9 @@ constexpr size_t NAME_LENGTH = 12;
 OnlinePlayer::OnlinePlayer(const View& pattern, std::function<void()> closeDialog) {
     copyFrom(pattern);
     const TextLook look{.color = engine::BLACK, .align = engine::HAlign::LEFT, .oneLine = true};
-    _name = &text({50, 0, 150, box().height}, "", look);
-    _level = &text({200, 0, 50, box().height}, "", look);
-    _money = &text({305, 0, 66, box().height}, "", look);
+    _name = &text("Name_Holder", "", look);
+    _level = &text("Level_Holder", "", look);
+    _money = &text("Money_Holder", "", look);
 
     _playButton = &button("Play_Button", "play", [this, closeDialog] {
         closeDialog();

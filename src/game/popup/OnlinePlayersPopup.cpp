@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr engine::Point LIST_CORNER{10, 20};
 constexpr float ROWS_IN_VIEW = 7;
 constexpr float ARROW_STEP = 50;
 constexpr engine::Milliseconds ARROW_TIME = 200;
@@ -32,10 +31,10 @@ OnlinePlayersPopup::OnlinePlayersPopup() : Dialog("Popup", "Online_Players") {
         engine::Size{row.width, row.height * ROWS_IN_VIEW}, engine::ScrollDirection::VERTICAL, row.height, 0.0F,
         [this, line] { return std::make_shared<OnlinePlayer>(*line, [this] { close(); }); },
         [this](Node& view, size_t position) { static_cast<OnlinePlayer&>(view).update(_players[position]); });
-    _list->setPosition(LIST_CORNER);
+    _list->setPosition(line->position());
 
     for (const auto& [name, step] : {std::pair{"Scroll_Left", -ARROW_STEP}, std::pair{"Scroll_Right", ARROW_STEP}}) {
-        button(name, [this, step = step] { _list->scrollBy({0, step}, ARROW_TIME); }).setRotation(engine::PI / 2);
+        button(name, [this, step = step] { _list->scrollBy({0, step}, ARROW_TIME); });
     }
     button("Close", [this] { close(); }).bringToFront();
 }

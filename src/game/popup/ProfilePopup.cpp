@@ -7,6 +7,7 @@
 #include "game/connection/MessageFactory.h"
 #include "game/popup/DialogFactories.h"
 #include "game/util/Browser.h"
+#include "game/util/Library.h"
 #include "platform/Url.h"
 
 namespace game {
@@ -48,17 +49,17 @@ ProfilePopup::ProfilePopup() : Dialog("Popup", "Profile_Popup") {
     _profileButtonX = _profileButton->x();
     _picture = &picture("Image_Holder");
 
-    _title = &text({36, 26, 380, 42}, "", {.size = 35, .align = HAlign::LEFT, .oneLine = true});
-    _money = &text({215, 95, 90, 38}, "", figure(24, engine::BLACK, HAlign::CENTER));
-    _level = &text({370, 95, 90, 32}, "", figure(24, engine::BLACK, HAlign::CENTER));
-    const TextLook line = figure(22, engine::BLACK, HAlign::LEFT);
-    _gamesPlayed = &text({84, 170, 248, 38}, "", line);
-    _gamesWon = &text({105, 216, 248, 38}, "", line);
-    _gamesRatio = &text({84, 262, 248, 38}, "", line);
-    _tournaments = &text({62, 322, frame().width - 2 * 62, 38}, "", line);
+    _title = &text("Title", "", {.size = 35, .align = HAlign::LEFT, .oneLine = true});
+    _money = &text("Money_Holder", "", figure(24, engine::BLACK, HAlign::CENTER));
+    _level = &text("Level_Holder", "", figure(24, engine::BLACK, HAlign::CENTER));
+    const TextLook line = figure(22, engine::BLACK, Library::leading());
+    _gamesPlayed = &text("Played_Holder", "", line);
+    _gamesWon = &text("Won_Holder", "", line);
+    _gamesRatio = &text("Ratio_Holder", "", line);
+    _tournaments = &text("Tournaments_Holder", "", line);
     const TextLook place = figure(24, PLACES_RED, HAlign::LEFT);
-    _places = {&text({135, 356, 80, 36}, "", place), &text({258, 356, 80, 36}, "", place),
-               &text({376, 356, 80, 36}, "", place)};
+    _places = {&text("First_Holder", "", place), &text("Second_Holder", "", place),
+               &text("Third_Holder", "", place)};
 }
 
 void ProfilePopup::update(const ProfileArgs& player) {

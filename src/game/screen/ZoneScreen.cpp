@@ -54,17 +54,18 @@ ZoneScreen::ZoneScreen()
 }
 
 void ZoneScreen::buildSharedControls() {
-    _mainButton = &Button::over<AnimatedButton>(image("Quick_Game_Button"), "quickGame", [this] { pressMainButton(); });
+    _mainButton = &Button::over<AnimatedButton>(image("Quick_Game_Button"), "quickGame", [this] { pressMainButton(); }, {.size = 32});
+    placeLabel(*_mainButton);
     Button::over<AnimatedButton>(image("Search_Button"), "search", [] { popupManager().openPopup(SearchArgs{}); });
     _myTournament = &Button::over<AnimatedButton>(image("Tournament_Icon"), "", showMyTournament);
     button("Online_People", [] { popupManager().openPopup(OnlinePlayersArgs{}); });
-    _playerText = &text("Player_Count_Holder", "1", {.size = 20, .oneLine = true});
+    _playerText = &text("Player_Count_Holder", "1", {.size = 22, .oneLine = true});
 }
 
 void ZoneScreen::buildTopMenu() {
-    Button& classic = button("Classic", "classicBackgammon", [this] { enter(_classicZone); });
-    Button& longGame = button("Long", "longBackgammon", [this] { enter(_longZone); });
-    Button& market = button("Market", "market", [] { popupManager().openPopup(MarketArgs{AVATAR_TYPE}); });
+    Button& classic = card("Classic", "classicBackgammon", 26, [this] { enter(_classicZone); });
+    Button& longGame = card("Long", "longBackgammon", 26, [this] { enter(_longZone); });
+    Button& market = card("Market", "market", 22, [] { popupManager().openPopup(MarketArgs{AVATAR_TYPE}); });
     _welcomeText = &text("Welcome_Holder", "", {.size = 22, .oneLine = true});
     engine::Image& badge = image("New");
     badge.setTouchable(false);
@@ -72,13 +73,13 @@ void ZoneScreen::buildTopMenu() {
                      &label(badge.bounds(), "new", {.size = 14, .oneLine = true})};
 
     if (Config::IS_RUSSIA) {
-        _topMenuParts.push_back(&button("Tournament", "tournament", showTournaments));
+        _topMenuParts.push_back(&card("Tournament", "tournament", 22, showTournaments));
         image("Tournament_Short_Button").removeFromParent();
         image("Fangrun_Button").removeFromParent();
         return;
     }
-    _topMenuParts.push_back(&button("Tournament_Short_Button", "tournament", showTournaments));
-    _topMenuParts.push_back(&button("Fangrun_Button", "fangrunRoom", [this] { enter(_fangZone); }));
+    _topMenuParts.push_back(&card("Tournament_Short_Button", "tournament", 22, showTournaments));
+    _topMenuParts.push_back(&card("Fangrun_Button", "fangrunRoom", 22, [this] { enter(_fangZone); }));
     image("Tournament").removeFromParent();
     const engine::Point classicPlace = classic.position();
     classic.setPosition(longGame.position());
@@ -89,8 +90,9 @@ void ZoneScreen::buildTableList() {
     engine::Image& background = image("Room_Background");
     _gameList = &add<TableList>(background.bounds(), takeGroup("Game_Line"), [this](int gameId) { joinGame(gameId); });
     _noGameTextField = &label("No_Game_Holder", "noGameTextField", {.size = 24});
+    _zoneTitle = &text("Zone_Title", "", {.size = 19, .oneLine = true});
 
-    _tableListParts = {&background, &button("Close_Button", [] { ServerController::getInstance().leaveRoom(); })};
+    _tableListParts = {&background, _zoneTitle, &button("Close_Button", [] { ServerController::getInstance().leaveRoom(); })};
     for (const auto& [name, rows] : {std::pair{"Table_Scroll_Up", -1}, std::pair{"Table_Scroll_Button", 1}}) {
         Button& arrow = button(name, {});
         hold(arrow.onPress([this, rows = rows] { _gameList->step(rows); }));
@@ -102,6 +104,19 @@ void ZoneScreen::buildPanels() {
     label("News_Title_Holder", "newsTitle", {.size = 20, .oneLine = true});
     _whatsUpPanel = &add<WhatsUpPanel>(image("Feed_Background"));
     _friendsPanel = &add<FriendsPanel>(*takeGroup("Friends_Panel"));
+}
+
+Button& ZoneScreen::card(const std::string& name, std::string_view key, float size, std::function<void()> action) {
+    Button& made = button(name, key, std::move(action), {.size = size});
+    placeLabel(made);
+    return made;
+}
+
+/// The lobby's picture buttons carry their label where the template has a holder for it, not in their middle.
+void ZoneScreen::placeLabel(Button& button) {
+    const View& holder = group(button.name() + "_Label");
+    button.label().setBox(holder.box());
+    button.label().setPosition(holder.position() - button.corner());
 }
 
 void ZoneScreen::setMessage() {
@@ -169,6 +184,8 @@ void ZoneScreen::clearFriends() {
 
 void ZoneScreen::enter(const Zone& zone) {
     _activeZone = &zone;
+    const char* variantKey = zone.variant == VariantNames::LONG ? "longBackgammon" : "classicBackgammon";
+    Language::registerText(&zone == &_fangZone ? "fangrunRoom" : variantKey, *_zoneTitle);
     ServerController::getInstance().joinRoom(zone.zoneName);
 }
 

@@ -43,6 +43,8 @@ private:
     void buildTopMenu();
     void buildTableList();
     void buildPanels();
+    Button& card(const std::string& name, std::string_view key, float size, std::function<void()> action);
+    void placeLabel(Button& button);
 
     void enter(const Zone& zone);
     void pressMainButton();
@@ -60,6 +62,7 @@ private:
     Button* _myTournament = nullptr;
     engine::TextField* _playerText = nullptr;
     engine::TextField* _welcomeText = nullptr;
+    engine::TextField* _zoneTitle = nullptr;
     engine::TextField* _noGameTextField = nullptr;
     TableList* _gameList = nullptr;
     WhatsUpPanel* _whatsUpPanel = nullptr;

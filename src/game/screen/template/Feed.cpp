@@ -20,16 +20,16 @@ std::string newsLine(const FeedRow& entry) {
 
 }  // namespace
 
-Feed::Feed(const engine::Texture& background) : View("Feed") {
-    add<engine::Image>(background);
+Feed::Feed(const engine::Image& background) : View("Feed") {
+    add<engine::Image>(background.texture()).setSize(background.size());
     _picture = &add<PictureSlot>(engine::Size{50, 50});
     _picture->setPosition(9, 11);
     TextLook look{.size = 15, .color = engine::BLACK, .align = Library::leading(), .vAlign = engine::VAlign::TOP, .oneLine = true};
-    _nameText = &text({76, 0, 120, 20}, "", look);
+    _nameText = &text({70, 2, 128, 20}, "", look);
     look.size = 13;
     look.font = Fonts::MyriadProSemiBold;
     look.oneLine = false;
-    _newsText = &text({76, 20, 120, 60}, "", look);
+    _newsText = &text({70, 21, 128, 52}, "", look);
 
     setHandCursor(true);
     setHitArea(localBounds());

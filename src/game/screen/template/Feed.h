@@ -9,7 +9,7 @@ namespace game {
 /// One card of the news panel: a player and a line about them.
 class Feed : public View, public Changable {
 public:
-    explicit Feed(const engine::Texture& background);
+    explicit Feed(const engine::Image& background);
 
     void update(const FeedRow& entry);
     void changeLanguage() override;

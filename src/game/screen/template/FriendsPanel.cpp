@@ -1,5 +1,7 @@
 #include "game/screen/template/FriendsPanel.h"
 
+#include <algorithm>
+
 #include "engine/Tween.h"
 #include "game/app/Assets.h"
 #include "game/app/Config.h"
@@ -48,13 +50,14 @@ FriendsPanel::FriendsPanel(View& part) {
 
 void FriendsPanel::buildMenu() {
     _menu = &add<View>("Friends_Menu");
-    for (const char* name : {"Friends_More_Background", "Friends_Challange", "Friends_Send_Gift"}) {
-        _menu->addChild(Assets::getTextureImage(name)).setName(name);
-    }
-    _menu->button("Friends_Challange", "challenge",
-                  [this] { popupManager().openPopup(ChallengeSelectionArgs{_menuPid}); });
-    _menu->button("Friends_Send_Gift", "gift",
-                  [this] { popupManager().openPopup(MarketArgs{.tab = AVATAR_TYPE, .friendPid = _menuPid}); });
+    _menu->addChild(Assets::getTextureImage("Friends_More_Background"));
+    const auto addChoice = [&](const char* picture, const char* key, float y, std::function<void()> action) {
+        auto& choice = _menu->add<Button>(Assets::getTextureImage(picture), key, std::move(action), LabelLook{.marginX = 12, .size = 17});
+        choice.setName(picture);
+        choice.setCorner(9, y);
+    };
+    addChoice("Friends_Challange", "challenge", 9, [this] { popupManager().openPopup(ChallengeSelectionArgs{_menuPid}); });
+    addChoice("Friends_Send_Gift", "gift", 53, [this] { popupManager().openPopup(MarketArgs{.tab = AVATAR_TYPE, .friendPid = _menuPid}); });
 }
 
 void FriendsPanel::update(const std::vector<FriendRow>& entries) {

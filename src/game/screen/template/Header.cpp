@@ -27,12 +27,12 @@ Header::Header(View& part) {
     adopt(part);
     spreadOverStage();
 
-    _nameText = &text("Name_Holder", "", {.align = engine::HAlign::LEFT, .oneLine = true});
-    _moneyText = &text("Money_Holder", "", {.oneLine = true});
-    _zuzText = &text("Zuz_Holder", "", {.oneLine = true});
-    _levelText = &text("Level_Holder", "-", {.size = 32, .font = Fonts::Lobster, .oneLine = true});
+    _nameText = &text("Name_Holder", "", {.size = 19, .align = engine::HAlign::LEFT, .oneLine = true});
+    _moneyText = &text("Money_Holder", "", {.size = 19, .oneLine = true});
+    _zuzText = &text("Zuz_Holder", "", {.size = 19, .oneLine = true});
+    _levelText = &text("Level_Holder", "-", {.size = 24, .font = Fonts::Lobster, .oneLine = true});
     _experienceBar = &image("Experience_Bar");
-    _experienceText = &text(_experienceBar->bounds(), "", {.size = 12, .oneLine = true});
+    _experienceText = &text(_experienceBar->bounds(), "", {.size = 13, .oneLine = true});
 
     _ball = &image("Logo");
     _ball->setX((Config::stageWidth() - _ball->width()) / 2);
@@ -45,7 +45,7 @@ Header::Header(View& part) {
         if (const MyPlayer* player = root().me()) popupManager().openPopup(profileOf(*player));
     }));
     button("Coin_Plus", openGoldMarket);
-    button("Buy_Coin", "buyGold", openGoldMarket);
+    button("Buy_Coin", "buyGold", openGoldMarket, {.size = 17});
     _settings = &add<Settings>(group("Settings"));
 
     if (const MyPlayer* player = root().me()) update(*player);

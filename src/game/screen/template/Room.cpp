@@ -23,8 +23,8 @@ Room::Room(std::function<void(int)> join, const View& pattern) : _join(std::move
     image("Table_Bar_Right").setVisible(false);
     _first = buildSeat("First", engine::HAlign::LEFT);
     _second = buildSeat("Second", engine::HAlign::RIGHT);
-    _moneyText = &text("Money_Holder", "0", {.oneLine = true});
-    _timeText = &text("Time_Holder", "0", {.oneLine = true});
+    _moneyText = &text("Money_Holder", "0", {.size = 18, .oneLine = true});
+    _timeText = &text("Time_Holder", "0", {.size = 18, .oneLine = true});
 
     _openParts = {&image("Table_Money"), &image("Table_Time"), &button("Sit_Button", "sit", {}), _moneyText, _timeText};
     _fullParts = {&image("Table_Name_Right"), &group("Second_Image_Holder"), _second.name, _second.level};
@@ -35,8 +35,8 @@ Room::Room(std::function<void(int)> join, const View& pattern) : _join(std::move
 
 Room::SeatView Room::buildSeat(const std::string& prefix, engine::HAlign align) {
     return {.picture = &picture(prefix + "_Image_Holder"),
-            .name = &text(prefix + "_Name_Holder", "", {.align = align, .oneLine = true}),
-            .level = &text(prefix + "_Level_Holder", "", {.size = 14, .oneLine = true})};
+            .name = &text(prefix + "_Name_Holder", "", {.size = 18, .color = INK, .align = align, .oneLine = true}),
+            .level = &text(prefix + "_Level_Holder", "", {.size = 18, .color = INK, .align = align, .oneLine = true})};
 }
 
 void Room::SeatView::show(const TableRow::Seat& seat, bool priority) const {

@@ -7,7 +7,7 @@ namespace {
 constexpr float CARD_PITCH = 80;
 }
 
-WhatsUpPanel::WhatsUpPanel(engine::Image& cardBackground) : Node("News"), _cardBackground(cardBackground.texture()) {
+WhatsUpPanel::WhatsUpPanel(engine::Image& cardBackground) : Node("News"), _cardBackground(cardBackground) {
     setPosition(cardBackground.position());
     cardBackground.setVisible(false);
 }
