@@ -30,10 +30,9 @@ std::string displayName(const PlayerSummary& player) {
     return player.name.empty() ? guestName(player.pid) : decodedName(player.name);
 }
 
-std::string shortName(std::string_view name) {
-    constexpr size_t LONGEST = 14;
-    if (platform::utf8::length(name) <= LONGEST) return std::string(name);
-    return std::string(platform::utf8::prefix(name.substr(0, name.find(' ')), LONGEST));
+std::string shortName(std::string_view name, size_t longest) {
+    if (platform::utf8::length(name) <= longest) return std::string(name);
+    return std::string(platform::utf8::prefix(name.substr(0, name.find(' ')), longest));
 }
 
 int winRatio(int gamesWon, int gamesPlayed) {

@@ -44,8 +44,10 @@ ProfilePopup::ProfilePopup() : Dialog("Popup", "Profile_Popup") {
     using engine::HAlign;
     const LabelLook buttonLook{.marginX = 6, .size = 16};
     button("Close", [this] { close(); });
-    _addFriendButton = &button("Add_Friend", "addFriend", [this] { addFriend(); }, buttonLook);
-    _profileButton = &button("Profile_Button", "profile", [this] { gotoProfile(); }, buttonLook);
+    _addFriendButton = &button(
+        "Add_Friend", "addFriend", [this] { addFriend(); }, buttonLook);
+    _profileButton = &button(
+        "Profile_Button", "profile", [this] { gotoProfile(); }, buttonLook);
     _profileButtonX = _profileButton->x();
     _picture = &picture("Image_Holder");
 
@@ -58,8 +60,7 @@ ProfilePopup::ProfilePopup() : Dialog("Popup", "Profile_Popup") {
     _gamesRatio = &text("Ratio_Holder", "", line);
     _tournaments = &text("Tournaments_Holder", "", line);
     const TextLook place = figure(24, PLACES_RED, HAlign::LEFT);
-    _places = {&text("First_Holder", "", place), &text("Second_Holder", "", place),
-               &text("Third_Holder", "", place)};
+    _places = {&text("First_Holder", "", place), &text("Second_Holder", "", place), &text("Third_Holder", "", place)};
 }
 
 void ProfilePopup::update(const ProfileArgs& player) {

@@ -54,7 +54,8 @@ ZoneScreen::ZoneScreen()
 }
 
 void ZoneScreen::buildSharedControls() {
-    _mainButton = &Button::over<AnimatedButton>(image("Quick_Game_Button"), "quickGame", [this] { pressMainButton(); }, {.size = 32});
+    _mainButton = &Button::over<AnimatedButton>(image("Quick_Game_Button"), "quickGame", [this] { pressMainButton(); },
+                                                {.size = 32});
     placeLabel(*_mainButton);
     Button::over<AnimatedButton>(image("Search_Button"), "search", [] { popupManager().openPopup(SearchArgs{}); });
     _myTournament = &Button::over<AnimatedButton>(image("Tournament_Icon"), "", showMyTournament);
@@ -69,7 +70,12 @@ void ZoneScreen::buildTopMenu() {
     _welcomeText = &text("Welcome_Holder", "", {.size = 22, .oneLine = true});
     engine::Image& badge = image("New");
     badge.setTouchable(false);
-    _topMenuParts = {&image("Main"), &classic, &longGame, &market, _welcomeText, &badge,
+    _topMenuParts = {&image("Main"),
+                     &classic,
+                     &longGame,
+                     &market,
+                     _welcomeText,
+                     &badge,
                      &label(badge.bounds(), "new", {.size = 14, .oneLine = true})};
 
     if (Config::IS_RUSSIA) {
@@ -92,7 +98,8 @@ void ZoneScreen::buildTableList() {
     _noGameTextField = &label("No_Game_Holder", "noGameTextField", {.size = 24});
     _zoneTitle = &text("Zone_Title", "", {.size = 19, .oneLine = true});
 
-    _tableListParts = {&background, _zoneTitle, &button("Close_Button", [] { ServerController::getInstance().leaveRoom(); })};
+    _tableListParts = {&background, _zoneTitle,
+                       &button("Close_Button", [] { ServerController::getInstance().leaveRoom(); })};
     for (const auto& [name, rows] : {std::pair{"Table_Scroll_Up", -1}, std::pair{"Table_Scroll_Button", 1}}) {
         Button& arrow = button(name, {});
         hold(arrow.onPress([this, rows = rows] { _gameList->step(rows); }));

@@ -24,7 +24,11 @@ Feed::Feed(const engine::Image& background) : View("Feed") {
     add<engine::Image>(background.texture()).setSize(background.size());
     _picture = &add<PictureSlot>(engine::Size{50, 50});
     _picture->setPosition(9, 11);
-    TextLook look{.size = 15, .color = engine::BLACK, .align = Library::leading(), .vAlign = engine::VAlign::TOP, .oneLine = true};
+    TextLook look{.size = 15,
+                  .color = engine::BLACK,
+                  .align = Library::leading(),
+                  .vAlign = engine::VAlign::TOP,
+                  .oneLine = true};
     _nameText = &text({70, 2, 128, 20}, "", look);
     look.size = 13;
     look.font = Fonts::MyriadProSemiBold;

@@ -32,7 +32,8 @@ Friend::Friend(const View& pattern, MoreAction more) : View(pattern.name()) {
     _player->setPosition(0, 0);
     _picture = &_player->picture("Image_Holder");
     _nameText = &_player->text("Name_Holder", "", {.size = 16, .color = INK, .oneLine = true});
-    _levelText = &_player->text("Level_Holder", "", {.size = 16, .color = INK, .align = engine::HAlign::LEFT, .oneLine = true});
+    _levelText =
+        &_player->text("Level_Holder", "", {.size = 16, .color = INK, .align = engine::HAlign::LEFT, .oneLine = true});
     _moneyText = &_player->text("Money_Holder", "", {.size = 15, .color = INK, .oneLine = true});
     View& holder = _player->group("Image_Holder");
     holder.setHandCursor(true);

@@ -52,12 +52,15 @@ void FriendsPanel::buildMenu() {
     _menu = &add<View>("Friends_Menu");
     _menu->addChild(Assets::getTextureImage("Friends_More_Background"));
     const auto addChoice = [&](const char* picture, const char* key, float y, std::function<void()> action) {
-        auto& choice = _menu->add<Button>(Assets::getTextureImage(picture), key, std::move(action), LabelLook{.marginX = 12, .size = 17});
+        auto& choice = _menu->add<Button>(Assets::getTextureImage(picture), key, std::move(action),
+                                          LabelLook{.marginX = 12, .size = 17});
         choice.setName(picture);
         choice.setCorner(9, y);
     };
-    addChoice("Friends_Challange", "challenge", 9, [this] { popupManager().openPopup(ChallengeSelectionArgs{_menuPid}); });
-    addChoice("Friends_Send_Gift", "gift", 53, [this] { popupManager().openPopup(MarketArgs{.tab = AVATAR_TYPE, .friendPid = _menuPid}); });
+    addChoice("Friends_Challange", "challenge", 9,
+              [this] { popupManager().openPopup(ChallengeSelectionArgs{_menuPid}); });
+    addChoice("Friends_Send_Gift", "gift", 53,
+              [this] { popupManager().openPopup(MarketArgs{.tab = AVATAR_TYPE, .friendPid = _menuPid}); });
 }
 
 void FriendsPanel::update(const std::vector<FriendRow>& entries) {
@@ -102,8 +105,9 @@ void FriendsPanel::slide() {
     clearMore();
     if (_slide) return;
     _raised = !_raised;
-    _slide = engine::tween(*this, SLIDE_TIME,
-                           {.y = _raised ? _raisedY : _restingY, .easing = engine::Easing::OUT, .onComplete = [this] { _slide.reset(); }});
+    _slide = engine::tween(
+        *this, SLIDE_TIME,
+        {.y = _raised ? _raisedY : _restingY, .easing = engine::Easing::OUT, .onComplete = [this] { _slide.reset(); }});
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "game/data/Tables.h"
 #include "game/helper/SoundControlManager.h"
 #include "game/human/Players.h"
-#include "game/piece/util/Settings.h"
+#include "game/piece/Settings.h"
 #include "game/popup/PopupManager.h"
 
 namespace game {
