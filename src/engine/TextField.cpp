@@ -169,7 +169,8 @@ std::optional<Rect> TextField::cut() const {
     const Fit& lines = fit();
     if (!lines.cutOff) return std::nullopt;
     const float lineHeight = lines.size.height / static_cast<float>(std::max(lines.lines, 1));
-    const float wholeLines = std::max(1.0F, std::floor((contentBounds().height + SLACK) / lineHeight));
+    const float leading = lineHeight * (1 - 1 / TextRasterizer::LINE_HEIGHT);
+    const float wholeLines = std::max(1.0F, std::floor((contentBounds().height + leading + SLACK) / lineHeight));
     return Rect{0, textBounds().y, _box.width, wholeLines * lineHeight};
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+/// How often this thread has called `operator new`.
+std::size_t allocationCount();
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "EngineFixture.h"
+#include "engine/Image.h"
+#include "engine/TextField.h"
+#include "support/PixelPlatform.h"
+
+namespace engine {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+
+/// Real pixels from real GL.
+class Pixels : public EngineOn<support::PixelPlatform> {
+protected:
+    /// A square picture whose pixel is `colorOf(x, y)`, or transparent for black.
+    Texture painted(int side, const std::function<Color(int, int)>& colorOf, DecodeOptions options = {}) {
+        platform::Bitmap bitmap{side, side, {}};
+        for (int i = 0; i < side * side; ++i) {
+            const Color color = colorOf(i % side, i / side);
+            for (const Color channel : {color >> 16, color >> 8, color, color == BLACK ? 0U : 0xFFU}) {
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(channel));
+            }
+        }
+        platform::Bytes png;
+        const Handle encoding = world.images().encodePng(bitmap, [&](auto file) { png = file.value(); });
+        world.settle();
+        return decoded(png, options);
+    }
+
+    void shoot() {
+        world.advance(100);
+        _shot = world.screenshot();
+    }
+
+    Color at(int x, int y) const {
+        const std::uint8_t* pixel = &_shot.pixels[static_cast<std::size_t>(y * _shot.width + x) * 4];
+        return Color{pixel[0]} << 16 | Color{pixel[1]} << 8 | pixel[2];
+    }
+
+    /// The box round all that is not black within `area`.
+    Rect inkIn(const platform::PixelRect& area) const {
+        Rect ink;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                if (at(x, y) != BLACK) ink = enclosure(ink, toRect({x, y, 1, 1}));
+            }
+        }
+        return ink;
+    }
+
+private:
+    platform::Bitmap _shot;
+};
+
+TEST_F(Pixels, MoreTexturesThanOneBatchHoldsKeepTheirColoursAndOrder) {
+    for (Color i = 0; i < 10; ++i) {
+        scene.add<Image>(painted(400, [i](int, int) { return 0x111111 * (i + 1); })).setX(static_cast<float>(i * 10));
+    }
+    quadIn(scene, {0, 500, 10, 10}, RED);
+    quadIn(scene, {0, 500, 10, 10}, BLUE).setAlpha(0.2F);
+    shoot();
+
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(at(i * 10 + 5, 5), 0x111111U * static_cast<Color>(i + 1));
+    EXPECT_EQ(at(5, 505), 0xCC0033U);
+}
+
+TEST_F(Pixels, ANineSliceKeepsItsBorderAndBleedsOutsideItsBox) {
+    const Texture frame = painted(40, [](int x, int y) { return std::min({x, y, 39 - x, 39 - y}) < 8 ? RED : GREEN; });
+    auto& panel = scene.add<Image>(frame.withRegion({{0, 0, 40, 40}, 2, {16, 16}, {-2, -2}, Insets{4, 4, 4, 4}}));
+    panel.setPosition(50, 50);
+    panel.setSize(200, 100);
+    shoot();
+
+    EXPECT_EQ(inkIn({0, 0, 400, 300}), (Rect{48, 48, 204, 104}));
+    EXPECT_EQ(at(51, 100), RED);
+    EXPECT_EQ(at(53, 100), GREEN);
+    EXPECT_EQ(at(150, 146), GREEN);
+    EXPECT_EQ(at(150, 148), RED);
+}
+
+TEST_F(Pixels, ClipsCutUprightAndTurnedNodesAlike) {
+    Node& clipped = scene.add();
+    clipped.setClip(Rect{20, 30, 60, 40});
+    auto& image = clipped.add<Image>(painted(100, [](int x, int) { return x < 30 ? RED : GREEN; }));
+    for (const float rotation : {0.0F, 0.02F}) {
+        image.setRotation(rotation);
+        shoot();
+        EXPECT_EQ(inkIn({0, 0, 200, 200}), (Rect{20, 30, 60, 40}));
+        EXPECT_EQ(at(26, 50), RED);
+        EXPECT_EQ(at(33, 50), GREEN);
+    }
+}
+
+TEST_F(Pixels, MasksGlowsAndCornersFollowTheShape) {
+    const Texture leftHalf = painted(40, [](int x, int) { return x < 20 ? RED : BLACK; });
+    auto& mask = scene.add<Image>(leftHalf);
+    mask.setPosition(20, 20);
+    quadIn(scene, {0, 0, 100, 100}, GREEN).setMask(&mask);
+    auto& glowing = scene.add<Image>(leftHalf);
+    glowing.setPosition(120, 20);
+    glowing.setGlow(Glow{.color = BLUE, .radius = 6});
+    auto& disc = scene.add<Image>(painted(400, [](int, int) { return GREEN; }, {.density = 10, .maxSide = 64}));
+    disc.setPosition(220, 20);
+    disc.setCornerRadius(20);
+    shoot();
+
+    EXPECT_EQ(inkIn({0, 0, 100, 100}), (Rect{20, 20, 20, 40}));
+    EXPECT_EQ(at(30, 40), GREEN);
+    EXPECT_EQ(at(130, 40), RED);
+    EXPECT_THAT(at(141, 40), testing::AllOf(testing::Gt(0x40U), testing::Le(BLUE)));
+    EXPECT_EQ(at(150, 40), BLACK);
+    EXPECT_EQ(inkIn({200, 0, 100, 100}), (Rect{220, 20, 40, 40}));
+    EXPECT_EQ(at(240, 40), GREEN);
+    EXPECT_EQ(at(223, 23), BLACK);
+}
+
+TEST_F(Pixels, EveryScriptShrinksIntoItsBoxAtTheScreensDensity) {
+    engine.setViewport({0, 0, 800, 600}, {500, 375});
+    auto& field = scene.add<TextField>(Size{150, 40}, "", TextStyle{});
+    field.setPosition(50, 50);
+    for (const auto& [text, arabic] : {std::pair{"Rakibiniz oyundan çekilmek istiyor, kabul ediyor musunuz?", false},
+                                       {"Ваш соперник предлагает сдаться, вы согласны?", false},
+                                       {"خصمك Ali يريد الانسحاب من اللعبة (150)، هل توافق؟", true}}) {
+        field.setStyle({.font = std::string(platform::face::BOLD), .size = 22, .color = WHITE, .rightToLeft = arabic});
+        field.setText(text);
+        shoot();
+        const Rect ink = inkIn({0, 0, 500, 300});
+        EXPECT_LT(field.shrinkFactor(), 1) << text;
+        EXPECT_FALSE(field.isCutOff()) << text;
+        EXPECT_TRUE(inflated(field.globalBounds(), 6).contains(ink)) << text;
+        EXPECT_NEAR(ink.center().x, field.globalBounds().center().x, 3) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine

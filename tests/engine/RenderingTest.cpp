@@ -1,0 +1,123 @@
+#include <random>
+
+#include "AllocationCount.h"
+#include "EngineFixture.h"
+#include "engine/MovieClip.h"
+#include "engine/ScrollView.h"
+#include "engine/ShelfPacker.h"
+#include "engine/TextField.h"
+#include "engine/Tween.h"
+
+namespace engine {
+namespace {
+
+using Rendering = EngineTest;
+
+TEST_F(Rendering, TextsPicturesAndClipsShareOneDrawCallAndGiveTheirMemoryBack) {
+    Node& lobby = scene.add();
+    {
+        const Texture atlas = picture(2048, 1024);
+        for (int i = 0; i < 100; ++i) {
+            Node& cell = lobby.add();
+            cell.setPosition(static_cast<float>(i % 10 * 80), static_cast<float>(i / 10 * 60));
+            cell.setClip(Rect{0, 0, 70, 50});
+            cell.add<Image>(atlas);
+            if (i % 3 == 0) cell.add<Image>(picture(100, 100));
+            cell.add<TextField>(Size{70, 50}, std::to_string(i), TextStyle{});
+        }
+    }
+    world.advance(100);
+    EXPECT_EQ(graphics.quads(), 234U);
+    EXPECT_EQ(graphics.drawCalls(), 1U);
+
+    lobby.removeFromParent();
+    world.advance(100);
+    EXPECT_EQ(graphics.textureBytes(), 0U);
+}
+
+TEST_F(Rendering, WhatIsOutOfSightCostsNoRasterAndNoFrame) {
+    auto& view = scene.add<ScrollView>(Size{200, 100}, ScrollDirection::VERTICAL);
+    for (int i = 0; i < 50; ++i) view.append(std::make_shared<TextField>(Size{200, 40}, "row", TextStyle{}));
+    const auto clip = std::make_shared<MovieClip>(std::vector{picture(20, 20), picture(20, 20)});
+    view.append(clip);
+    clip->play();
+    Quad& beyond = quadIn(scene, {900, 0, 10, 10});
+    world.advance(100);
+    EXPECT_EQ(world.fakeText().drawn, 3);
+
+    const int frames = graphics.framesDrawn();
+    const Handle moving = tween(beyond, 500, {.y = 300});
+    view.setVisible(false);
+    view.setVisible(true);
+    world.advance(1000);
+    EXPECT_EQ(graphics.framesDrawn(), frames);
+    EXPECT_EQ(world.window().nextFrame(), support::FakeClock::NEVER);
+
+    view.scrollTo(view.maxScroll());
+    world.advance(1000);
+    EXPECT_NEAR(graphics.framesDrawn() - frames, 15, 1) << "the clip runs once it is in sight";
+}
+
+TEST_F(Rendering, ADraggedNodeIsDrawnAtThePointerAtOnceAndNothingIsAllocated) {
+    Quad& checker = quadIn(scene, {0, 0, 40, 40});
+    const Handle dragging = checker.onTouch([&](const Touch& touch) { checker.setPosition(touch.locationIn(scene)); });
+    auto& clip = scene.add<MovieClip>(std::vector{picture(20, 20), picture(20, 20)});
+    clip.setPosition(100, 100);
+    clip.play();
+    auto& label = scene.add<TextField>(Size{200, 40}, "Your turn", TextStyle{});
+    const Handle sliding = tween(label, 5000, {.x = 500, .alpha = 0.5F});
+    world.pointer(Phase::DOWN, 10, 10);
+    world.advance(200);
+
+    const std::size_t before = allocationCount();
+    for (float x = 11; x < 60; ++x) {
+        world.pointer(Phase::MOVE, x, 10);
+        ASSERT_EQ(graphics.vertices().front().x, x);
+        world.advance(17);
+    }
+    EXPECT_EQ(allocationCount(), before);
+}
+
+TEST_F(Rendering, PicturesAndTextsComeBackAfterALostContext) {
+    scene.add<Image>(picture(1000, 800));
+    Node& dropped = scene.add<Image>(picture(50, 50));
+    auto& label = scene.add<TextField>(Size{200, 40}, "before", TextStyle{});
+    world.advance(100);
+    const std::size_t bytes = graphics.textureBytes();
+
+    graphics.loseContext();
+    dropped.removeFromParent();
+    scene.add<Image>(picture(60, 60));
+    label.setText("meanwhile");
+    world.advance(100);
+    const int frames = graphics.framesDrawn();
+    graphics.restoreContext();
+    world.advance(100);
+
+    EXPECT_GT(graphics.framesDrawn(), frames);
+    EXPECT_EQ(graphics.quads(), 3U);
+    EXPECT_EQ(graphics.textureBytes(), bytes);
+}
+
+TEST(ShelfPacking, NeverOverlapsAndEndsEmpty) {
+    std::mt19937 random(1);
+    const auto upTo = [&](std::size_t most) { return static_cast<int>(random() % most) + 1; };
+    ShelfPacker packer(256);
+    std::vector<platform::PixelRect> taken;
+    for (int step = 0; step < 3000; ++step) {
+        if (const auto rect = packer.allocate({upTo(120), upTo(60)})) {
+            ASSERT_TRUE((Rect{0, 0, 256, 256}.contains(toRect(*rect))));
+            for (const auto& other : taken) ASSERT_TRUE(intersection(toRect(*rect), toRect(other)).isEmpty());
+            taken.push_back(*rect);
+        } else {
+            const auto victim = taken.end() - upTo(taken.size());
+            packer.release(*victim);
+            taken.erase(victim);
+        }
+    }
+    for (const auto& rect : taken) packer.release(rect);
+    EXPECT_TRUE(packer.isEmpty());
+}
+
+}  // namespace
+}  // namespace engine

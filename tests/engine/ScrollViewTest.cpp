@@ -1,0 +1,85 @@
+#include "engine/ScrollView.h"
+
+#include "EngineFixture.h"
+
+namespace engine {
+namespace {
+
+/// Ten rows of 100 in a view 300 high.
+class Scrolling : public EngineTest {
+protected:
+    Scrolling() {
+        for (int i = 0; i < 10; ++i) {
+            const auto row = std::make_shared<Quad>(200.0F, 100.0F);
+            row->hold(row->onTap([this] { ++taps; }));
+            view.append(row);
+        }
+    }
+
+    /// Moves the finger in ten steps of `pace`, and lifts it at once.
+    void swipe(float from, float to, Milliseconds pace) {
+        world.pointer(Phase::DOWN, 50, from);
+        for (float step = 1; step <= 10; ++step) {
+            world.advance(pace);
+            world.pointer(Phase::MOVE, 50, from + (to - from) * step / 10);
+        }
+        world.pointer(Phase::UP, 50, to);
+        world.advance(2000);
+    }
+
+    float position() const { return view.scrollPosition().y; }
+
+    ScrollView& view = scene.add<ScrollView>(Size{200, 300}, ScrollDirection::VERTICAL);
+    int taps = 0;
+};
+
+TEST_F(Scrolling, AShakyTapReachesItsRowAndADragDoesNot) {
+    swipe(100, 95, 16);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(position(), 0);
+
+    world.pointer(Phase::DOWN, 50, 250);
+    world.pointer(Phase::MOVE, 90, 100);
+    EXPECT_EQ(view.scrollPosition(), (Point{0, 150}));
+    world.advance(300);
+    world.pointer(Phase::UP, 90, 100);
+    world.advance(1000);
+    EXPECT_EQ(position(), 150) << "a finger that rested flings nothing";
+    swipe(250, 150, 16);
+    EXPECT_GT(position(), 300);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Scrolling, TheEndsHoldForDragsWheelCallsAndShrinkingContent) {
+    swipe(50, 290, 16);
+    EXPECT_EQ(position(), 0);
+    world.wheel(50, 50, 1);
+    world.wheel(50, 50, 1);
+    world.advance(500);
+    EXPECT_EQ(position(), 120);
+    view.scrollTo({50, 5000}, 400);
+    world.advance(500);
+    EXPECT_EQ(view.scrollPosition(), (Point{0, 700}));
+
+    view.content().children().back()->removeFromParent();
+    world.advance(20);
+    EXPECT_EQ(position(), 600);
+}
+
+TEST_F(Scrolling, PagesSnapAndTheShortLastOneCanBeReached) {
+    view.setSnapToPages(true);
+    ASSERT_EQ(view.pageCount(), 4);
+    swipe(250, 200, 90);
+    EXPECT_EQ(position(), 0);
+    for (const float expected : {300.0F, 600.0F, 700.0F, 700.0F}) {
+        swipe(250, 150, 10);
+        EXPECT_EQ(position(), expected);
+    }
+    EXPECT_EQ(view.currentPage(), 3);
+    world.tap(50, 50);
+    world.advance(500);
+    EXPECT_EQ(position(), 700);
+}
+
+}  // namespace
+}  // namespace engine
