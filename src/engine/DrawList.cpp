@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Surface.h"
 
@@ -13,6 +14,14 @@ using platform::TextureId;
 /// More than a full screen needs, so that the list does not grow in the middle of an animation.
 constexpr std::size_t USUAL_QUADS = 2048;
 constexpr std::size_t USUAL_BATCHES = 128;
+/// Of the window's area.
+constexpr float LARGE_SHARE = 1.0F / 8;
+
+float areaOf(const DrawList::Corners& corners) {
+    const Point across{corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+    const Point down{corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    return std::abs(across.x * down.y - across.y * down.x);
+}
 
 /// The batch's `textureCount` if it does not have the texture yet.
 std::size_t slotOf(const Batch& batch, TextureId texture) {
@@ -30,6 +39,7 @@ DrawList::DrawList() {
 void DrawList::reset(platform::PixelSize window) {
     _window = window;
     _pixelsUsed = 0;
+    _lastWasLarge = false;
     _batches.clear();
     _vertices.clear();
 }
@@ -40,11 +50,14 @@ void DrawList::add(Corners corners, const Surface* surface, const Surface* mask,
         .firstQuad = _vertices.size() / 4,
         .mask = mask ? mask->slot().texture : 0,
         .scissor = scissor ? nearestPixels(*scissor) : platform::PixelRect{0, 0, _window.width, _window.height}};
+    // Without a GPU every pixel pays for each texture of its batch, so the few large quads get batches of their own.
+    const bool large = areaOf(corners) > static_cast<float>(_window.width * _window.height) * LARGE_SHARE;
+    const bool apart = std::exchange(_lastWasLarge, large) || large;
     const auto takes = [&](const Batch& batch) {
         return batch.mask == fresh.mask && batch.scissor == fresh.scissor && batch.quadCount < Batch::MAX_QUADS &&
                (!surface || slotOf(batch, texture) < Batch::MAX_TEXTURES);
     };
-    if (_batches.empty() || !takes(_batches.back())) _batches.push_back(fresh);
+    if (_batches.empty() || apart || !takes(_batches.back())) _batches.push_back(fresh);
 
     Batch& batch = _batches.back();
     if (surface) {

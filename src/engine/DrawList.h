@@ -32,6 +32,7 @@ private:
 
     platform::PixelSize _window;
     std::uint64_t _pixelsUsed = 0;  ///< A hash of the bitmaps: another text may take the very place of the last.
+    bool _lastWasLarge = false;
     std::vector<platform::Batch> _batches;
     std::vector<platform::Vertex> _vertices;
 };

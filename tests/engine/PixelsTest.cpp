@@ -55,7 +55,9 @@ private:
 
 TEST_F(Pixels, MoreTexturesThanOneBatchHoldsKeepTheirColoursAndOrder) {
     for (Color i = 0; i < 10; ++i) {
-        scene.add<Image>(painted(400, [i](int, int) { return 0x111111 * (i + 1); })).setX(static_cast<float>(i * 10));
+        auto& image = scene.add<Image>(painted(400, [i](int, int) { return 0x111111 * (i + 1); }));
+        image.setX(static_cast<float>(i * 10));
+        image.setSize(50, 50);
     }
     quadIn(scene, {0, 500, 10, 10}, RED);
     quadIn(scene, {0, 500, 10, 10}, BLUE).setAlpha(0.2F);
