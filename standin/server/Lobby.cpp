@@ -10,7 +10,7 @@ namespace {
 
 constexpr int MAX_PAGE = 30;
 constexpr int OPEN_SPARRING_TABLES = 4;
-constexpr int FULL_SPARRING_TABLES = 2;
+constexpr int FULL_SPARRING_TABLES = 3;
 
 /// The zones with a door in the client's lobby; 13, 3 and 6 are those of the OK edition.
 const std::map<int, Variant> VARIANT_OF_ZONE{

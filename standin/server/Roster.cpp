@@ -18,21 +18,21 @@ struct Regular {
 
 // In the order of the portraits. The search dialog opens on the youngest beginners, so there are some of those.
 constexpr Regular REGULARS[] = {
-    {"Kemal Aydın", FB_USER, MALE, 44, 31, 84'250, 412, 251},
+    {"Kemal Aydın", FB_USER, MALE, 64, 31, 84'250, 412, 251},
     {"Elif Demir", FB_USER, FEMALE, 19, 4, 6'400, 13, 6},
     {"Иван Петров", VK_USER, MALE, 34, 18, 27'900, 77, 39},
-    {"ليلى منصور", FB_USER, FEMALE, 27, 11, 14'800, 38, 19},
-    {"Сергей Орлов", OD_USER, MALE, 67, 29, 66'000, 254, 139},
-    {"Emma Clarke", FB_USER, FEMALE, 18, 5, 8'900, 15, 8},
+    {"Ольга Белова", OD_USER, FEMALE, 45, 22, 31'150, 109, 61},
     {"عمر حداد", FB_USER, MALE, 41, 26, 52'700, 168, 94},
-    {"Zeynep Koç", VANT_USER, FEMALE, 33, 16, 22'300, 61, 33},
+    {"ليلى منصور", FB_USER, FEMALE, 27, 11, 14'800, 38, 19},
     {"Jack Turner", VANT_USER, MALE, 19, 3, 5'350, 9, 3},
-    {"Анна Лебедева", MY_USER, FEMALE, 23, 8, 9'750, 26, 12},
+    {"Emma Clarke", FB_USER, FEMALE, 18, 5, 8'900, 15, 8},
     {"Murat Şahin", FB_USER, MALE, 26, 13, 19'600, 47, 24},
-    {"Ольга Белова", OD_USER, FEMALE, 63, 22, 31'150, 109, 61},
+    {"Zeynep Koç", VANT_USER, FEMALE, 33, 16, 22'300, 61, 33},
+    {"Сергей Орлов", OD_USER, MALE, 67, 29, 66'000, 254, 139},
+    {"Анна Лебедева", MY_USER, FEMALE, 23, 8, 9'750, 26, 12},
 };
 
-constexpr size_t SHARED_PORTRAIT = 10;
+constexpr size_t SHARED_PORTRAIT = 8;
 
 std::string portrait(const std::string& webAddress, size_t index) {
     return webAddress + "/content/portraits/" + std::to_string(index + 1) + ".png";

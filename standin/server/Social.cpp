@@ -29,8 +29,8 @@ bool fits(int value, const Bands& bands, int index) {
 Social::Social(World& world) : _world(world) {
     // The OK edition shows only the news of its own players, and the others only the rest.
     const auto regular = [&](int index) { return world.accounts.sparringPlayers().at(index); };
-    _news = {{regular(0), BEST_OF_WEEK, "12|5000"}, {regular(4), MOST_GAMES, "41"},   {regular(3), NEW_LEVEL, "11|270"},
-             {regular(11), MOST_FRIENDS, "64"},     {regular(2), WEEK_CANDIDATE, ""}, {regular(5), NEWCOMER, ""}};
+    _news = {{regular(0), BEST_OF_WEEK, "12|5000"}, {regular(10), MOST_GAMES, "41"},  {regular(5), NEW_LEVEL, "11|270"},
+             {regular(3), MOST_FRIENDS, "64"},      {regular(2), WEEK_CANDIDATE, ""}, {regular(7), NEWCOMER, ""}};
 
     Gateway& gateway = world.gateway;
     gateway.on("friendList", [this](Account& sender, const TypedMap& payload) {

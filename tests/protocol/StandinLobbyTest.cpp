@@ -60,7 +60,7 @@ TEST_F(StandinLobby, AGuestFindsNewsFriendsABonusAndTablesToSitAt) {
     server.advance(30 * 60'000);  // the first sparring games are long over
     guest.send(message("gameListRequest").setIntegerArray("pageInterval", {0, 10}));
     const auto tables = guest.take("gameListRequest")->getTypedMapArray("list");
-    ASSERT_THAT(tables, SizeIs(6));
+    ASSERT_THAT(tables, SizeIs(7));
     EXPECT_FALSE(guest.joinGame(tables.back().getInteger("id")));
     EXPECT_TRUE(guest.joinGame(tables.front().getInteger("id")));
     EXPECT_EQ(guest.table().variant, Variant::LONG);
