@@ -24,6 +24,7 @@ void ScriptedPeer::listenOn(FakeLink& link) {
 }
 
 bool ScriptedPeer::handle(const net::Request& request) {
+    if (_interceptor && _interceptor(request)) return true;
     if (const auto* plugin = std::get_if<net::PluginRequest>(&request)) {
         if (const auto claimed = _handlers.find(plugin->payload.getString("action")); claimed != _handlers.end()) {
             if (const Handler handler = claimed->second) handler(plugin->payload);

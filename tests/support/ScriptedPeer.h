@@ -23,6 +23,8 @@ public:
     void takeOver() { _alone = true; }
     /// Claims the plug-in requests of an action; without a handler they stay unanswered.
     void claim(const std::string& action, Handler handler = {}) { _handlers[action] = std::move(handler); }
+    /// Sees every request first, and claims it by answering true.
+    void intercept(std::function<bool(const net::Request&)> interceptor) { _interceptor = std::move(interceptor); }
 
     /// Delivers a frame or a plug-in message on the newest link, and lets the client act on it.
     void send(const net::Event& event);
@@ -39,6 +41,13 @@ public:
         }
         return found;
     }
+    /// The same, and forgets them.
+    template <typename Request>
+    std::vector<Request> take() {
+        std::vector<Request> found = received<Request>();
+        std::erase_if(_requests, [](const net::Request& request) { return std::holds_alternative<Request>(request); });
+        return found;
+    }
     void forgetReceived() { _requests.clear(); }
 
 private:
@@ -49,6 +58,7 @@ private:
     FakePlatform& _platform;
     bool _alone = false;
     bool _handling = false;
+    std::function<bool(const net::Request&)> _interceptor;
     std::map<std::string, Handler> _handlers;
     std::vector<net::Request> _requests;
 };
