@@ -20,6 +20,11 @@ inline constexpr std::string_view SCRIPT = "lobster";
 /// Sides of the screen, whatever the direction of the text.
 enum class TextAlign { LEFT, CENTER, RIGHT };
 
+/// The share of a line's spare room that lies to its left.
+constexpr float slackOnLeft(TextAlign align) {
+    return align == TextAlign::LEFT ? 0 : align == TextAlign::CENTER ? 0.5F : 1;
+}
+
 /// Plain text (valid UTF-8, never markup) and how to set it. All measures are true pixels.
 struct TextBlock {
     std::string text;

@@ -172,8 +172,7 @@ private:
         _metrics.lines = static_cast<int>(_lines.size());
         _metrics.height = static_cast<float>(_lines.size()) * LINE_HEIGHT * block.size;
 
-        const float share = block.align == TextAlign::LEFT ? 0 : block.align == TextAlign::CENTER ? 0.5F : 1;
-        for (Line& line : _lines) line.x = (_metrics.width - line.width) * share;
+        for (Line& line : _lines) line.x = (_metrics.width - line.width) * slackOnLeft(block.align);
     }
 
     Owned<PangoLayout, g_object_unref> _layout;

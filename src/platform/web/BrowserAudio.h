@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/web/Script.h"
+
+namespace platform {
+
+class BrowserAudio final : public Audio {
+public:
+    void load(const std::string& name, Bytes wav) override { _sounds.call<void>("load", name, script::view(wav)); }
+    void play(const std::string& name) override { _sounds.call<void>("play", name); }
+
+private:
+    script::Value _sounds = script::service("sounds");
+};
+
+}  // namespace platform

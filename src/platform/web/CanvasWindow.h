@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Window.h"
+#include "platform/gl/GlGraphics.h"
+#include "platform/web/Script.h"
+
+namespace platform {
+
+/// The page's canvas with its WebGL context.
+class CanvasWindow final : public Window {
+public:
+    /// Throws `std::runtime_error` when the browser has no WebGL.
+    CanvasWindow();
+    ~CanvasWindow() override;
+
+    Graphics& graphics() { return _graphics; }
+
+    PixelSize size() const override { return _size; }
+    float pixelRatio() const override;
+    PixelSize screenSize() const override;
+    bool isFullScreen() const override;
+    void setFullScreen(bool on) override;
+    void setHandCursor(bool on) override;
+    void wakeIn(Milliseconds delay) override;
+    /// A browser shows what has been drawn as soon as the frame ends.
+    void present() override {}
+
+private:
+    struct Context {
+        Context();
+    };
+
+    void on(const char* event, script::Callback callback);
+
+    script::Value _canvas = script::service("canvas");
+    script::Value _frames = script::service("frames");
+    Context _context;
+    GlGraphics _graphics;
+    PixelSize _size;
+    std::vector<Handle> _listeners;
+};
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/web/Script.h"
+
+#include <emscripten/bind.h>
+
+#include <map>
+
+#include "platform/Alpha.h"
+#include "platform/Guard.h"
+#include "platform/Platform.h"
+#include "platform/Utf8.h"
+#include "platform/Window.h"
+
+namespace platform::script {
+namespace {
+
+std::map<int, std::shared_ptr<Callback>> callbacks;
+int lastId = 0;
+
+void deliver(int id, const Value& argument) {
+    const auto found = callbacks.find(id);
+    if (found == callbacks.end()) return;
+    guarded([&, callback = found->second] { (*callback)(argument); });
+    current().window().wakeIn(0);
+}
+
+template <typename Container>
+Container copyOf(const Value& byteArray) {
+    Container bytes(byteArray["length"].as<size_t>(), 0);
+    view(bytes).template call<void>("set", byteArray);
+    return bytes;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(platform) {
+    emscripten::function("deliver", &deliver);
+}
+
+Value service(const char* name) {
+    return Value::module_property("browser")[name];
+}
+
+Function function(Callback callback) {
+    const int id = ++lastId;
+    callbacks[id] = std::make_shared<Callback>(std::move(callback));
+    // Extracted first, since what the callback holds may release other functions as it goes.
+    return {service("callbackFor")(id), Handle([id] { const auto released = callbacks.extract(id); })};
+}
+
+Handle await(const Value& promise, Callback done) {
+    Function settled =
+        function([done = std::move(done)](const Value& result) mutable { std::exchange(done, nullptr)(result); });
+    service("whenSettled")(promise, settled.value);
+    return std::move(settled.handle);
+}
+
+Handle awaitBytes(const Value& promise, std::function<void(std::optional<Bytes>)> done) {
+    return await(promise, [done = std::move(done)](const Value& bytes) {
+        done(bytes.isNull() ? std::nullopt : std::optional(toBytes(bytes)));
+    });
+}
+
+Value view(std::string_view bytes) {
+    return Value(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())));
+}
+
+Value view(const std::vector<std::uint8_t>& bytes) {
+    return Value(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+Bytes toBytes(const Value& byteArray) {
+    return copyOf<Bytes>(byteArray);
+}
+
+std::optional<std::string> toText(const Value& value) {
+    if (!value.isString()) return std::nullopt;
+    return utf8::repaired(value.as<std::string>());
+}
+
+std::vector<std::string> toTexts(const Value& array) {
+    std::vector<std::string> texts(array["length"].as<size_t>());
+    for (size_t i = 0; i < texts.size(); ++i) texts[i] = toText(array[i]).value_or("");
+    return texts;
+}
+
+Bitmap toBitmap(const Value& image) {
+    Bitmap bitmap{image["width"].as<int>(), image["height"].as<int>(),
+                  copyOf<std::vector<std::uint8_t>>(image["data"])};
+    premultiply(bitmap.pixels);
+    return bitmap;
+}
+
+}  // namespace platform::script

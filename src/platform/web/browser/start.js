@@ -1,0 +1,55 @@
+import { Canvas } from './canvas.js';
+import { device } from './device.js';
+import { Fonts } from './fonts.js';
+import { Frames } from './frames.js';
+import { images } from './images.js';
+import { Input } from './input.js';
+import { http, Stream } from './network.js';
+import { PageBridge } from './page-bridge.js';
+import { Sounds } from './sounds.js';
+import { Bundle, options, Storage } from './storage.js';
+import { Text } from './text.js';
+
+async function fetchText(address) {
+    const response = await fetch(address, { cache: 'no-cache' });
+    if (!response.ok) throw new Error(`${address} can't be loaded.`);
+    return response.text();
+}
+
+/**
+ * Runs the program on a canvas, and rejects with the reason when it can't start.
+ *
+ * The canvas needs an id and a size in CSS. It must fill its parent, a positioned element, which takes the
+ * input element and goes to full screen. `parameters` are the page parameters, by name.
+ */
+export async function start({ canvas: element, parameters }) {
+    const site = new URL('..', import.meta.url);
+    const fonts = new Fonts(new URL('fonts/', site));
+    const [{ default: instantiate }, settings] = await Promise.all([
+        import(new URL('brindel.js', site)),
+        fetchText(new URL('settings.json', site)),
+    ]);
+
+    const program = {};
+    const frames = new Frames(() => {
+        canvas.fit();
+        program.runFrame();
+    });
+    const canvas = new Canvas(element, frames);
+    let failure = null;
+
+    program.browser = {
+        settings, frames, canvas, fonts, device, images, http, Stream, options,
+        text: new Text(),
+        input: new Input(element),
+        storage: new Storage(),
+        bundle: new Bundle(new URL('bundle/', site)),
+        sounds: new Sounds(),
+        page: new PageBridge(parameters),
+        callbackFor: (id) => (value) => program.deliver(id, value),
+        whenSettled: (promise, done) => Promise.resolve(promise).then((value) => done(value ?? null), () => done(null)),
+        fail: (reason) => (failure = new Error(reason)),
+    };
+    await instantiate(program);
+    if (failure) throw failure;
+}

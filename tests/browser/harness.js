@@ -1,0 +1,114 @@
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { setTimeout as pause } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import { isDeepStrictEqual } from 'node:util';
+import { chromium } from 'playwright-core';
+
+/** Only ends a test that would hang. */
+const PATIENCE_MS = 60_000;
+const DESIGN_WIDTH = 960;
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+export const built = (...names) => path.join(root, 'build', ...names);
+
+/** Asks until the answer is the expected one. */
+export async function eventually(ask, expected = true) {
+    const deadline = Date.now() + PATIENCE_MS;
+    let answer;
+    while (!isDeepStrictEqual((answer = await ask()), expected) && Date.now() < deadline) await pause(25);
+    assert.deepEqual(answer, expected);
+}
+
+/** The stand-in on free ports, serving the site until the test ends. Resolves to its web address. */
+export async function startStandIn(test, options = []) {
+    const standIn = spawn(
+        built(process.env.BRINDEL_PRESET ?? 'release', 'bin/brindel-standin'),
+        ['--content', built('content'), '--site', built('web/site'), '--port', '0', '--http-port', '0', ...options],
+        { stdio: ['ignore', 'pipe', 'inherit'] },
+    );
+    test.after(() => standIn.kill());
+    await once(standIn, 'spawn');
+    for await (const line of createInterface(standIn.stdout)) return line.match(/http:\/\/[\d.:]+/)[0];
+    throw new Error('the stand-in did not start');
+}
+
+/** The site in a Chromium of its own, which closes with the test. An uncaught error in the page fails the test. */
+export class Site {
+    /** `device` takes Playwright's context options. Call `load` once the page's routes are set. */
+    static async open(test, address, device = {}) {
+        const browser = await chromium.launch({
+            executablePath: '/usr/bin/chromium',
+            args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-proxy-server'],
+        });
+        const site = new Site(await browser.newPage({ viewport: { width: 1200, height: 900 }, ...device }), address);
+        test.after(async () => {
+            await browser.close();
+            assert.deepEqual(site.errors, []);
+        });
+
+        const settings = await readFile(built('web/site/settings.json'), 'utf8');
+        const body = settings.replaceAll('127.0.0.1:9900', new URL(address).host);
+        await site.page.route('**/settings.json', (route) => route.fulfill({ body }));
+        return site;
+    }
+
+    errors = [];
+
+    constructor(page, address) {
+        this.page = page;
+        this.address = address;
+        this.canvas = page.locator('#game');
+        page.setDefaultTimeout(PATIENCE_MS);
+        page.on('pageerror', (error) => this.errors.push(error.stack));
+        page.on('console', (message) => {
+            // The program logs the exceptions that it stops; the browser, each request that fails.
+            if (message.type() === 'error' && message.args().length > 0) this.errors.push(message.text());
+        });
+    }
+
+    /** Opens the hosting page and waits until the program runs. */
+    async load(query = '') {
+        await this.page.goto(`${this.address}/${query}`);
+        await this.page.locator('#curtain:is(.raised, .failed)').waitFor({ state: 'attached' });
+        assert.equal(await this.page.locator('#failure').innerText(), '');
+    }
+
+    /** Where a point of the 960 x 800 design lies in the page. */
+    async place(x, y) {
+        const box = await this.canvas.boundingBox();
+        return [box.x + (x * box.width) / DESIGN_WIDTH, box.y + (y * box.width) / DESIGN_WIDTH];
+    }
+
+    async click(x, y) {
+        await this.page.mouse.click(...(await this.place(x, y)));
+    }
+
+    /** The [red, green, blue] that the player sees at a point of the design. */
+    async colorAt(x, y) {
+        const [left, top] = await this.place(x, y);
+        const png = await this.page.screenshot({ clip: { x: left, y: top, width: 1, height: 1 } });
+        return this.page.evaluate(async (bytes) => {
+            const context = new OffscreenCanvas(1, 1).getContext('2d');
+            context.drawImage(await createImageBitmap(new Blob([new Uint8Array(bytes)])), 0, 0);
+            return [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+        }, [...png]);
+    }
+
+    /** Takes the WebGL context away, runs `meanwhile`, and gives the context back. */
+    async loseContext(meanwhile = () => {}) {
+        const control = await this.canvas.evaluateHandle((canvas) => canvas.getContext('webgl').getExtension('WEBGL_lose_context'));
+        const change = ([control, action, event]) =>
+            new Promise((resolve) => {
+                document.getElementById('game').addEventListener(event, () => setTimeout(resolve), { once: true });
+                control[action]();
+            });
+        await this.page.evaluate(change, [control, 'loseContext', 'webglcontextlost']);
+        await meanwhile();
+        await this.page.evaluate(change, [control, 'restoreContext', 'webglcontextrestored']);
+    }
+}

@@ -1,0 +1,148 @@
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+import { built, eventually, Site, startStandIn } from './harness.js';
+
+const [RED, GREEN, BLUE] = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
+const NOTHING = '(nothing)';
+
+/** The site with Probe.cpp in the game's place. */
+async function openProbe(t, { query, device } = {}) {
+    const site = await Site.open(t, await startStandIn(t), device);
+    const { page } = site;
+    for (const file of ['brindel.js', 'brindel.wasm']) {
+        await page.route(`**/${file}`, (route) => route.fulfill({ path: built('web/probe', file) }));
+    }
+    await page.addInitScript(() => {
+        window.reports = {};
+        window.report = (name, ...values) => (reports[name] = values);
+    });
+
+    const heard = async (name) => {
+        await page.waitForFunction((name) => reports[name], name);
+        return page.evaluate((name) => [reports[name], delete reports[name]][0], name);
+    };
+    const ask = async (name, ...values) => {
+        await page.evaluate(([name, values]) => brindel[name](...values), [name, values]);
+        return heard(name);
+    };
+    const load = async () => {
+        await site.load(query);
+        await heard('ready');
+    };
+    await load();
+    return { site, page, heard, ask, load };
+}
+
+test('draws, takes a click, rests when idle and survives a lost context', async (t) => {
+    const { site, page, heard, ask } = await openProbe(t);
+    await ask('write', 'I');
+    await eventually(() => site.colorAt(50, 50), RED);
+    await eventually(() => site.colorAt(150, 50), BLUE);
+
+    // Each question is itself followed by a frame.
+    const waitFrames = (count) => page.evaluate(async (count) => {
+        while (count-- > 0) await new Promise(requestAnimationFrame);
+    }, count);
+    await eventually(async () => {
+        const before = await ask('frames');
+        await waitFrames(10);
+        return (await ask('frames')) - before;
+    }, 1);
+
+    await site.loseContext(async () => {
+        await site.click(50, 50);
+        await heard('tapped');
+    });
+    await eventually(() => site.colorAt(50, 50), GREEN);
+    await eventually(() => site.colorAt(150, 50), BLUE);
+    await eventually(() => site.colorAt(200, 250), GREEN);
+});
+
+test('a dense touch screen gets true pixels and takes a finger', async (t) => {
+    const { site, page, heard } = await openProbe(t, { device: { deviceScaleFactor: 2, hasTouch: true } });
+    const size = () => site.canvas.evaluate(({ width, height }) => [width, height]);
+    assert.deepEqual(await size(), [1920, 1600]);
+
+    await page.touchscreen.tap(...(await site.place(45, 45)));
+    await heard('tapped');
+
+    await page.setViewportSize({ width: 480, height: 900 });
+    await eventually(size, [960, 800]);
+    await eventually(() => site.colorAt(50, 50), GREEN);
+});
+
+test('values cross the page bridge both ways, and never as code', async (t) => {
+    const { page, ask } = await openProbe(t, { query: '?v=%C4%9F%261' });
+    assert.deepEqual(await ask('parameter', 'v'), ['ğ&1']);
+
+    await page.evaluate(() => {
+        window.host = { name: 'host', join(...texts) { return [this.name, ...texts].join('|'); } };
+    });
+    const hostile = '"); throw 1; // مرحبا 🎲';
+    assert.deepEqual(await ask('call', 'host.join', hostile, { id: 7 }, null), [`host|${hostile}|{"id":7}|`]);
+    assert.deepEqual(await ask('call', 'host.missing'), [NOTHING]);
+    assert.deepEqual(await ask('call', '(() => 1)'), [NOTHING]);
+    assert.deepEqual(await ask('run', '[6 * 7]'), ['[42]']);
+    assert.deepEqual(await ask('run', 'throw 1'), [NOTHING]);
+});
+
+test('requests keep their limits, and a stream carries any bytes', async (t) => {
+    const { site, page, ask, load } = await openProbe(t);
+    const [answering, silent] = [`${site.address}/answering`, `${site.address}/silent`];
+    await page.route(answering, (route) => route.fulfill({ status: 201, body: route.request().postData() ?? '12345' }));
+    await page.route(silent, () => {});
+
+    assert.deepEqual(await ask('get', answering, 60_000, 5), ['201', '12345']);
+    assert.deepEqual(await ask('get', answering, 60_000, 4), ['0', '']);
+    assert.deepEqual(await ask('get', silent, 30, 5), ['0', '']);
+    assert.deepEqual(await ask('get', 'data:,12345', 60_000, 5), ['0', '']);
+    assert.match((await ask('upload', answering))[1], /name="to"\r\n\r\na&b.*filename="wall.png"/s);
+
+    await ask('stream', 'ftp://127.0.0.1/');
+    const messages = [];
+    await page.routeWebSocket(/echo/, (socket) =>
+        socket.onMessage((bytes) => (messages.push([...bytes]) === 1 ? socket.send(Buffer.from([200, 0, 1])) : socket.close())),
+    );
+    await load();
+    await ask('stream', `${site.address.replace('http', 'ws')}/echo`);
+    assert.deepEqual(messages, [[0, 255], [200, 0, 1]]);
+});
+
+test('options and files outlive the page, and damaged options read as empty', async (t) => {
+    const { page, ask, load } = await openProbe(t);
+    await ask('store', 'skins/oak', 'meşe');
+    await ask('load', 'skins/oak');
+    await load();
+    assert.deepEqual(await ask('load', 'skins/oak'), ['meşe', 'meşe']);
+
+    await page.evaluate(() => localStorage.setItem('brindel', '[["skins/oak'));
+    assert.deepEqual(await ask('load', 'skins/oak'), ['meşe', NOTHING]);
+});
+
+test('text is set in our fonts, and typed into a real input element', async (t) => {
+    const { page, ask, heard } = await openProbe(t);
+    const width = async (text, face) => Number((await ask('measure', text, face, 0))[0]);
+    assert.notEqual(await width('Şeş Нарды', 'myriad_bold'), await width('Şeş Нарды', 'myriad_semi_bold'));
+    assert.notEqual(await width('طاولة', 'myriad_bold'), await width('طاولة', 'myriad_semi_bold'));
+    assert.ok((await width('بببب', 'myriad_bold_ar')) < 3 * (await width('ب', 'myriad_bold_ar')), 'Arabic joins');
+
+    const wrapped = async (room) => (await ask('measure', 'şeş beş dubara', 'myriad_bold', (await width(room, 'myriad_bold')) + 1)).slice(1);
+    assert.deepEqual(await wrapped('şeş beş'), ['2', '']);
+    assert.equal((await wrapped('duba'))[1], 'split');
+
+    await ask('edit');
+    await page.keyboard.insertText('ğ Ж م!');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await heard('submitted'), ['ğ Ж م']);
+    await page.keyboard.press('Escape');
+    await heard('ended');
+    assert.equal(await page.locator('input').count(), 0);
+});
+
+test('the whole game is at most 1 MB compressed', async () => {
+    const size = gzipSync(await readFile(built('web/site/brindel.wasm'))).length;
+    assert.ok(size <= 1_000_000, `${size} bytes`);
+});

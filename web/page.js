@@ -1,0 +1,20 @@
+import { start } from './browser/start.js';
+import { EDITIONS } from './editions.js';
+
+const { edition, ...query } = Object.fromEntries(new URLSearchParams(location.search));
+const curtain = document.getElementById('curtain');
+
+for (const [name, { title }] of Object.entries(EDITIONS)) {
+    const link = Object.assign(document.createElement('a'), { href: `?edition=${name}`, textContent: title });
+    if (name === edition) link.ariaCurrent = 'page';
+    document.getElementById('editions').append(link);
+}
+
+try {
+    const parameters = { ...EDITIONS[edition]?.parameters, ...query };
+    await start({ canvas: document.getElementById('game'), parameters });
+    curtain.classList.add('raised');
+} catch (error) {
+    curtain.classList.add('failed');
+    document.getElementById('failure').textContent = `The game can't start. ${error.message}`;
+}
