@@ -48,7 +48,7 @@ ProfileHolder::ProfileHolder(View& panel)
 void ProfileHolder::update(const Player& player, int seat) {
     _card = profileOf(player);
     _seat = seat;
-    _nameText.setText(shortName(player.name()).substr(0, NAME_LENGTH * 4));
+    _nameText.setText(shortName(player.name(), NAME_LENGTH));
     _levelText.setText(std::to_string(player.level()));
     _moneyText.setText(std::to_string(player.money()));
     _avatarId = player.getMyAvatar();
