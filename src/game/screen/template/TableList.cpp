@@ -16,7 +16,7 @@ constexpr float HEIGHT_SHARE = 0.84F;
 constexpr float ROW_GAP = 4;
 
 /// A request reaches this many positions past the first row in view, and `SCROLL_SAFE_INTERVAL` back from it.
-constexpr int PAGE_SIZE = 10;
+constexpr int TABLES_PER_PAGE = 10;
 constexpr int SCROLL_SAFE_INTERVAL = 5;
 constexpr engine::Milliseconds REFRESH_DELAY = 1000;
 
@@ -61,7 +61,7 @@ void TableList::tick() {
     if (root().currentScreenID() == Game::GAME_SCREEN) return;
     const int scrolled = _gameView->rowsScrolled();
     MessageFactory::prepareAndSend(MessageFactory::GAME_LIST_REQUEST, std::max(scrolled - SCROLL_SAFE_INTERVAL, 0),
-                                   scrolled + PAGE_SIZE);
+                                   scrolled + TABLES_PER_PAGE);
 }
 
 }  // namespace game
