@@ -71,7 +71,8 @@ public:
     }
 
     void take(std::string_view input) {
-        // Answers count only when something was asked.
+        // Each input starts in the lobby with a table join pending, since answers count only when asked for.
+        receive(encode(LeaveRoomEvent{4, 40}));
         game::ServerController::getInstance().joinGame(12);
         _platform.network().lastLink().fragment = input.size() % 4 == 0 ? 7 : 0;
         receive(input);

@@ -163,6 +163,7 @@ TEST_F(Rooms, AGenericErrorEndsWhateverIsPendingSoThatItCanBeAskedAgain) {
             receive(GenericErrorResponse{"ConnectionFailed"});
             EXPECT_TRUE(root().touchable());
         }
+        server().forgetReceived();
     };
     failsTwice([] { controller().joinRoom("17"); });
     failsTwice([] { controller().quickJoin("classic"); });
