@@ -15,6 +15,8 @@ engine::TextField& Library::createText(engine::Node& parent, engine::Rect box, s
 }
 
 engine::TextStyle Library::styleOf(const TextLook& look) {
+    // Keeps white letters legible on the glossy buttons and the tiles.
+    constexpr engine::TextShadow WHITE_TEXT_SHADOW{.offset = 1.2F, .alpha = 0.5F};
     const bool arabic = Language::isArabic();
     return {.font = std::string(arabic ? Fonts::MyriadProSemiBold_Ar : look.font),
             .size = look.size,
@@ -22,7 +24,8 @@ engine::TextStyle Library::styleOf(const TextLook& look) {
             .hAlign = look.align,
             .vAlign = look.vAlign,
             .rightToLeft = arabic,
-            .wrap = !look.oneLine};
+            .wrap = !look.oneLine,
+            .shadow = look.color == engine::WHITE ? std::optional(WHITE_TEXT_SHADOW) : std::nullopt};
 }
 
 void Library::copyText(engine::TextField& field) {

@@ -22,7 +22,8 @@ constexpr Face FACES[] = {
     {face::BOLD, "PT Sans,Noto Sans Arabic,Open Sans", PANGO_WEIGHT_BOLD},
     {face::SEMI_BOLD, "Open Sans,Noto Sans Arabic,PT Sans", PANGO_WEIGHT_NORMAL},
     {face::BOLD_ARABIC, "Noto Sans Arabic,PT Sans,Open Sans", PANGO_WEIGHT_BOLD},
-    {face::SEMI_BOLD_ARABIC, "Noto Sans Arabic,Open Sans,PT Sans", PANGO_WEIGHT_NORMAL},
+    // Every text of the Arabic game is set in this face, and the regular weight is too thin for titles and buttons.
+    {face::SEMI_BOLD_ARABIC, "Noto Sans Arabic,PT Sans,Open Sans", PANGO_WEIGHT_BOLD},
     {face::SCRIPT, "Lobster Two,PT Sans,Noto Sans Arabic", PANGO_WEIGHT_BOLD},
 };
 

@@ -3,7 +3,7 @@ const FACES = {
     myriad_bold: ['bold', 'bold-arabic', 'semi-bold'],
     myriad_semi_bold: ['semi-bold', 'semi-bold-arabic', 'bold'],
     myriad_bold_ar: ['bold-arabic', 'bold', 'semi-bold'],
-    myriad_semi_bold_ar: ['semi-bold-arabic', 'semi-bold', 'bold'],
+    myriad_semi_bold_ar: ['bold-arabic', 'bold', 'semi-bold'],
     lobster: ['script', 'bold', 'bold-arabic'],
 };
 
