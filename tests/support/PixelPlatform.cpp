@@ -1,6 +1,7 @@
 #include "support/PixelPlatform.h"
 
 #include <fstream>
+#include <map>
 
 #include "platform/desktop/Images.h"
 
@@ -10,6 +11,18 @@ using platform::Bitmap;
 using platform::Bytes;
 using platform::Handle;
 namespace codecs = platform::images;
+
+namespace {
+
+/// The gallery launches the game anew for every scene, and would spend half its time on the same atlases.
+const std::optional<Bitmap>& decodeOnce(const Bytes& encoded) {
+    static std::map<Bytes, std::optional<Bitmap>> decoded;
+    const auto [entry, isNew] = decoded.try_emplace(encoded);
+    if (isNew) entry->second = codecs::decode(encoded);
+    return entry->second;
+}
+
+}  // namespace
 
 PixelPlatform::PixelPlatform(FakeSetup setup)
     : FakePlatform(std::move(setup)), _context(window().size()), _pango(contentFolder() + "/fonts") {}
@@ -27,7 +40,7 @@ void PixelPlatform::savePng(const std::string& path) {
 }
 
 Handle PixelPlatform::Codec::decode(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
-    return _clock.after(0, [encoded, done = std::move(done)] { done(codecs::decode(encoded)); });
+    return _clock.after(0, [encoded, done = std::move(done)] { done(decodeOnce(encoded)); });
 }
 
 Handle PixelPlatform::Codec::encodePng(const Bitmap& bitmap, std::function<void(std::optional<Bytes>)> done) {

@@ -16,12 +16,7 @@ constexpr std::array NAMES{"Abdurrahman Karaosmanoğlu",
                            "Şükrü Çağlayan",
                            "Mia",
                            "ليلى حداد"};
-constexpr std::array FACES{"Lion", "Fox", "Genie", "Owl", "Robot", "Wizard"};
-
-template <typename Choices>
-auto pick(const Choices& choices, int number) {
-    return choices.at(static_cast<size_t>(number) % choices.size());
-}
+constexpr int PORTRAITS = 12;
 
 }  // namespace
 
@@ -29,8 +24,8 @@ game::PlayerSummary player(int number) {
     const int played = 38 + number * 457 % 4200;
     return {.pid = 9000 + number,
             .fbid = std::to_string(100'000'000 + number),
-            .name = platform::url::encode(pick(NAMES, number)),
-            .image = standin::Options{}.webAddress + "/content/2x/media/img/avatar/" + pick(FACES, number) + ".png",
+            .name = platform::url::encode(NAMES.at(static_cast<size_t>(number) % NAMES.size())),
+            .image = standin::Options{}.webAddress + "/content/portraits/" + std::to_string(1 + number % PORTRAITS) + ".png",
             .userType = game::FB_USER,
             .money = number % 3 == 0 ? 1'284'500 - number * 9'150 % 900'000 : 850 + number * 7'350 % 90'000,
             .xp = 700,

@@ -162,6 +162,7 @@ void Game::requestFriends() {
 
 void Game::createScreens() {
     if (!_loading) _loading = std::make_shared<Loading>();
+    _popupManager->setReady();
     AppShell::main().check();
     _nextStepTimer = engine::after(BUILD_PAUSE, [this] { createLobby(); });
 }

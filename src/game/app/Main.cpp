@@ -93,12 +93,9 @@ void Main::makeShell() {
 
 void Main::startInPage() {
     if (Config::PLATFORM == Config::VANT) {
-        // The portal's page calls `brindel.setVant(username, password)`, and may again after a refusal.
+        // The portal's page calls `brindel.setVant(username, password)`; a call during the login is ignored.
         _loginSource = platform::current().page()->addCallback("setVant", [this](const auto& values) {
-            if (values.size() < 2 || _point > 1 || (_point == 1 && !_failed)) return;
-            _point = 0;
-            _failed = false;
-            _splash->hideStatus();
+            if (values.size() < 2 || _point > 0) return;
             _shell->setVant(values[0], values[1]);
             logIn();
         });

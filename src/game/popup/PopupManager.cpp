@@ -65,6 +65,11 @@ std::shared_ptr<engine::Node> makeShade() {
 
 PopupManager::PopupManager(Game& root) : _root(root), _shade(makeShade()) {}
 
+void PopupManager::setReady() {
+    _ready = true;
+    for (const auto& request : std::exchange(_held, {})) request();
+}
+
 void PopupManager::open(PopupId id, const Factory& make, const Update& update) {
     if ((id == TOURNAMENT || id == TOURNAMENT_LIST) && isPopupOpen(id)) return update(*instance(id));
     if (id == FINISH) clear();
@@ -167,6 +172,7 @@ PopupClass* PopupManager::instance(PopupId id) const {
 }
 
 void PopupManager::showInfo(const std::string& text) {
+    if (!_ready) return _held.push_back([this, text] { showInfo(text); });
     std::erase_if(_infos, [](const auto& info) { return info.expired(); });
     for (const auto& earlier : _infos) earlier.lock()->delay();
 

@@ -24,9 +24,13 @@ class PopupManager {
 public:
     explicit PopupManager(Game& root);
 
+    /// The atlases are there. Dialogs and toasts that were asked for before then appear now.
+    void setReady();
+
     /// Opens the dialog that the record names, or updates it when it is open.
     template <typename Args>
     void openPopup(const Args& args) {
+        if (!_ready) return _held.push_back([this, args] { openPopup(args); });
         open(
             Args::ID, [&]() -> std::shared_ptr<PopupClass> { return makeDialog(args); },
             [&](PopupClass& dialog) { static_cast<Dialog<Args>&>(dialog).update(args); });
@@ -85,6 +89,8 @@ private:
     void placeShade();
 
     Game& _root;
+    bool _ready = false;
+    std::vector<std::function<void()>> _held;
     std::map<PopupId, std::shared_ptr<PopupClass>> _pool;
     std::vector<PopupId> _openedPopups;  ///< Oldest first.
     std::vector<std::shared_ptr<PopupClass>> _notifications;
