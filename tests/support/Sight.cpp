@@ -39,6 +39,7 @@ bool matches(const Node& node, std::string_view path) {
 /// Rows scroll out of their list's clip, and the header leaves the window for a game.
 bool mayBeOutside(const Node& node) {
     for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor == &engine::Engine::current().scene()) break;
         if (ancestor->clip()) return true;
         if (dynamic_cast<const game::Header*>(ancestor) && game::root().getGameScreen()) return true;
     }
