@@ -77,6 +77,9 @@ Engine::Engine(platform::Platform& platform) {
     parts.listeners.push_back(parts.window.frame.connect([this] { frame(); }));
     parts.listeners.push_back(parts.window.pointer.connect(route));
     parts.listeners.push_back(parts.window.wheel.connect(route));
+    parts.listeners.push_back(parts.window.focusChanged.connect([this](bool focused) {
+        if (!focused) platform::guarded([this] { cancelTouches(); });
+    }));
     parts.listeners.push_back(parts.window.resized.connect([&parts] { parts.forceRedraw(); }));
     parts.listeners.push_back(parts.textures->emptied.connect([&parts] { parts.forceRedraw(); }));
     parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.stage.markDirty(); }));

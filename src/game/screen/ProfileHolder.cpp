@@ -33,6 +33,10 @@ ProfileHolder::ProfileHolder(View& panel)
       _cardListener(_avatar.onPress([this] { popupManager().openPopup(_card); })) {
     panel.button("Send_Gift_Button", "gift", [this] { sendPresent(); });
     _avatar.setHandCursor(true);
+    // The picture's frame lies over it and must let touches through.
+    for (const auto& part : panel.children()) {
+        if (dynamic_cast<engine::Image*>(part.get()) != nullptr) part->setTouchable(false);
+    }
 
     engine::Image& picture = panel.image("Speech_Balloon");
     _balloon.addChild(picture);
