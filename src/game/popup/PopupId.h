@@ -34,4 +34,9 @@ enum class PopupId {
     FANGRUN = 31,
 };
 
+/// The notices and the calls to a game slide in by themselves, beside whatever is going on.
+constexpr bool slidesIn(PopupId id) {
+    return id == PopupId::NOTIFICATION || id == PopupId::GOTO_TOURNAMENT || id == PopupId::GOTO_CHALLENGE;
+}
+
 }  // namespace game

@@ -15,11 +15,6 @@ namespace {
 
 using enum PopupId;
 
-/// The notices and the calls to a game slide in by themselves, beside whatever is going on.
-bool slidesIn(PopupId id) {
-    return id == NOTIFICATION || id == GOTO_TOURNAMENT || id == GOTO_CHALLENGE;
-}
-
 bool isModal(PopupId id) {
     return !slidesIn(id) && id != WAITING && id != FANGRUN;
 }
