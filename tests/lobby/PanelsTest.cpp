@@ -1,0 +1,154 @@
+#include "game/screen/template/Header.h"
+#include "lobby/Lobby.h"
+
+namespace {
+
+using game::Language;
+using game::PopupId;
+using support::samplePlayer;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+TEST_F(Lobby, TheHeaderShowsTheLevelAndTheWayToTheNext) {
+    logIn();
+    const struct {
+        int xp;
+        const char *level, *progress;
+        float bar;
+    } cases[] = {
+        {0, "1", "0/21", 0}, {21, "2", "21/42", 0}, {41, "2", "41/42", 20.0F / 21}, {60000, "51", "60000/50038", 1}};
+    for (const auto& [xp, level, progress, bar] : cases) {
+        const net::TypedMap record = samplePlayer(1).setInteger("xp", xp).setInteger("level", 1);
+        server().send(support::sampleMessage("updateUserVariable").setTypedMap("playeresobj", record));
+        EXPECT_THAT(texts("Header"), IsSupersetOf({level, progress}));
+        EXPECT_FLOAT_EQ(game::root().header()->find("Experience_Bar")->scaleX(), bar);
+    }
+    // Only the first of those records changed the balances, and both at once.
+    EXPECT_THAT(platform().audio().played, ElementsAre("Coin"));
+}
+
+TEST_F(Lobby, TheHeaderSpansTheScreenAndHidesWhollyAtEverySize) {
+    for (const platform::PixelSize size : {platform::PixelSize{1136, 640}, {1440, 960}, {2048, 1536}}) {
+        prepare({.size = size});
+        logIn();
+        EXPECT_NEAR(node("Header_Background").globalBounds().width, size.width, 1);
+        game::root().header()->hide();
+        EXPECT_LT(game::root().header()->globalBounds().bottom(), 0);
+    }
+}
+
+TEST_F(Lobby, EachFriendGetsOneTileAndArrowsComeWithTheSeventh) {
+    prepare({.page = support::PageParameters{}});
+    logIn();
+    Maps friends = players(5);
+    friends.push_back(samplePlayer(game::me().pid()));
+    sendList("friendList", "friends", friends);
+    sendList("friendList", "friends", players(5));
+    EXPECT_EQ(count("Friends_More"), 5U);
+    EXPECT_FALSE(isShown("Friends_Scroll_Right"));
+
+    sendList("friendList", "friends", players(1000));
+    EXPECT_LE(count("Friends_More"), 7U);
+    tap("Friends_Scroll_Right");
+    wait(1100);
+    EXPECT_FALSE(canTap("Invite_Button"));
+    EXPECT_TRUE(shows("P506"));
+}
+
+TEST_F(Lobby, OnADeviceTheStripSlidesUpToItsMenuAndBack) {
+    logIn();
+    sendList("friendList", "friends", players(2));
+    const float resting = node("Friends_Panel").y();
+    EXPECT_FALSE(canTap("Friends_More"));
+    tap("Friends_Panel/Title_Holder");
+    wait(600);
+
+    tap("Friends_More", 0);
+    tap("Friends_More", 1);
+    EXPECT_FALSE(isShown("Friends_Challange"));
+    tap("Friends_More", 1);
+    tap("Friends_Challange");
+    EXPECT_TRUE(isOpen(PopupId::CHALLENGE_SELECTION));
+    EXPECT_FALSE(isShown("Friends_Challange"));
+
+    game::popupManager().clear();
+    tap("Friends_Panel/Title_Holder");
+    wait(600);
+    EXPECT_EQ(node("Friends_Panel").y(), resting);
+}
+
+TEST_F(Lobby, ThePortalHasNoInvitation) {
+    prepare({.page = support::PageParameters{{"vt", "true"}}});
+    logIn();
+    EXPECT_FALSE(isShown("Invite_Button"));
+}
+
+TEST_F(Lobby, NewsFillsFourPlacesInARingAndFollowsTheLanguage) {
+    logIn();
+    Maps news = players(6);
+    news[1].setInteger("feedType", 99);
+    news[2].setInteger("feedType", 8).setString("parameters", "z11");
+    news[3].setInteger("feedType", 9).setString("parameters", "%25y+7");
+    news[4].setString("name", "");
+    sendList("feed", "feeds", news);
+
+    EXPECT_EQ(count("Feed"), 4U);
+    EXPECT_THAT(texts("Feed", 0), Contains("P506"));
+    EXPECT_THAT(texts("Feed", 1), ElementsAre("P503", "Unlocked the room “High Rollers”"));
+    EXPECT_THAT(texts("Feed", 2), Contains("Reached level %y 7 and won  gold"));
+    EXPECT_THAT(texts("Feed", 3), Contains("Guest"));
+    Language::changeLanguage(Language::RUSSIAN);
+    EXPECT_THAT(texts("Feed", 1), Contains("Открывает зал «Высокие ставки»"));
+}
+
+TEST_F(Lobby, TheCardOffersFriendshipToStrangersOnlyAndEscapesThePageAddress) {
+    logIn();
+    tap("Header/Image_Holder");
+    EXPECT_FALSE(isShown("Add_Friend"));
+    tap("Profile_Button");
+    tap("Close");
+
+    sendList("feed", "feeds", {samplePlayer(77).setString("fbid", "1/../x?y")});
+    tap("Feed");
+    EXPECT_THAT(texts("Profile_Popup"), IsSupersetOf({"Ayşe Kaya", "5000", "Win rate : %77", "x 3"}));
+    tap("Profile_Button");
+    EXPECT_THAT(platform().device().opened, ElementsAre(testing::EndsWith("/vk/id1%2F..%2Fx%3Fy")));
+    tap("Add_Friend");
+    EXPECT_EQ(server().received("friendRequest").at(0).getInteger("pid"), 77);
+}
+
+TEST_F(Lobby, OnlinePlayersAreListedLastFirstAndPolledWhileOpen) {
+    logIn();
+    Maps online = players(1000);
+    online[999].setInteger("status", -1);
+    online[998].setInteger("status", 42).setString("name", "");
+    server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", online); });
+    tap("Online_People");
+    wait(1500);
+    EXPECT_EQ(count("Line"), 7U);
+    EXPECT_THAT(texts("Line", 0), ElementsAre("P1500", "2", "5000"));
+    EXPECT_THAT(texts("Line", 1), Contains("Guest_1499"));
+    const auto before = work();
+    wait(2000);
+    EXPECT_EQ(work(), before);
+
+    tap("Play_Button");
+    EXPECT_FALSE(isOpen(PopupId::ONLINE_PLAYERS));
+    EXPECT_THAT(server().received<net::QuickJoinRequest>(), SizeIs(1));
+    wait(3000);
+    EXPECT_THAT(server().received("onlinePlayers"), SizeIs(4));
+}
+
+TEST_F(Lobby, AnOnlinePlayersPictureOpensTheirCardInPlaceOfTheList) {
+    logIn();
+    server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", players(3)); });
+    tap("Online_People");
+    tap("Line/Image_Holder");
+    EXPECT_THAT(texts("Profile_Popup"), Contains("P503"));
+    EXPECT_FALSE(isOpen(PopupId::ONLINE_PLAYERS));
+    EXPECT_FALSE(canTap("Search_Button"));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "lobby/Lobby.h"
+
+namespace {
+
+using game::Language;
+using game::PopupId;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+TEST_F(Lobby, EachCardEntersItsZoneAndBackReturnsToTheTopMenu) {
+    logIn();
+    for (const auto& [card, zone] : {std::pair{"Classic", "17"}, {"Long", "15"}, {"Fangrun_Button", "16"}}) {
+        server().claim("getPromocode");
+        enterZone(card, {});
+        EXPECT_EQ(server().take<net::JoinRoomRequest>().at(0).zoneName, zone);
+        EXPECT_EQ(server().received("getPromocode").size(), zone == std::string("16") ? 1U : 0U);
+        EXPECT_TRUE(shows(text("noGameTextField")));
+        EXPECT_THAT(texts("Quick_Game_Button"), ElementsAre(text("createTable")));
+        EXPECT_FALSE(canTap("Market"));
+
+        tap("Close_Button");
+        EXPECT_FALSE(shows(text("noGameTextField")));
+        EXPECT_THAT(texts("Quick_Game_Button"), ElementsAre(text("quickGame")));
+    }
+    server().forgetReceived();
+    wait(3000);
+    EXPECT_THAT(server().received("gameListRequest"), SizeIs(0));
+}
+
+TEST_F(Lobby, TheGreetingAndTheMainButtonFollowTheLanguage) {
+    logIn();
+    const std::string name = game::me().shortName();
+    EXPECT_THAT(texts(), Contains(name + " " + text("welcomeMessage")));
+    enterZone("Long", {});
+    Language::changeLanguage(Language::RUSSIAN);
+    EXPECT_THAT(texts("Quick_Game_Button"), ElementsAre(text("createTable")));
+    tap("Close_Button");
+    EXPECT_THAT(texts(), Contains(name + " " + text("welcomeMessage")));
+}
+
+TEST_F(Lobby, AnEntrantSeesTheTournamentIconFromTheStart) {
+    logIn({.edit = [](standin::Account& account) { account.tournamentId = 3; }});
+    server().claim("myTournament");
+    server().forgetReceived();
+    tap("Tournament_Icon");
+    tap("Tournament_Short_Button");
+    EXPECT_THAT(server().received("myTournament"), SizeIs(2));
+    EXPECT_FALSE(isOpen(PopupId::SELECTION_BACKGAMMON));
+}
+
+TEST_F(Lobby, ATableTooDearForThePlayerLeadsToTheGoldMarket) {
+    logIn({.money = 500});
+    enterZone("Classic", {openTable(41, 500), openTable(42, 499)});
+
+    tap("Sit_Button", 0);
+    EXPECT_EQ(warning(), text("notEnoughGold"));
+    tap("Orange_Button");
+    EXPECT_TRUE(isOpen(PopupId::MARKET));
+    EXPECT_THAT(server().received<net::JoinGameRequest>(), SizeIs(0));
+
+    game::popupManager().clear();
+    tap("Sit_Button", 1);
+    EXPECT_EQ(server().received<net::JoinGameRequest>().at(0).gameId, 42);
+}
+
+TEST_F(Lobby, SittingDownAtAListedTableStartsAGame) {
+    prepare({.standIn = {.dailyBonus = false}});
+    logIn();
+    tap("Classic");
+    tap("Sit_Button");
+    waitUntil([this] { return canTap("Dice_Button") && !isOpen(PopupId::WAITING); }, "the game's start");
+    EXPECT_EQ(game::root().details().type, "classic");
+}
+
+TEST_F(Lobby, AFullTableShowsBothGuestsAlikeAndTakesNoTouch) {
+    logIn();
+    net::TypedMap full = openTable(1).setString("name1", "Misafir_12").setInteger("userType1", game::GUEST_USER);
+    full.setString("name2", "Misafir_34").setInteger("userType2", game::GUEST_USER).setInteger("level2", 9);
+    full.setString("id2", "").setString("image2", "");
+    enterZone("Classic", {full, net::TypedMap().setInteger("id", 2), openTable(3).setInteger("level1", -1)});
+
+    EXPECT_EQ(count("Game_Line"), 1U);
+    EXPECT_THAT(texts("Game_Line"), IsSupersetOf({"Guest_12", "Guest_34", "9"}));
+    EXPECT_FALSE(canTap("Game_Line"));
+    wait(2500);
+    EXPECT_THAT(server().received("gameListRequest"), SizeIs(3));
+}
+
+TEST_F(Lobby, ThePolledWindowFollowsTheScrolling) {
+    logIn();
+    enterZone("Classic", openTables(1000));
+    const auto lastAsked = [this] {
+        return server().received("gameListRequest").back().getIntegerArray("pageInterval");
+    };
+    EXPECT_THAT(lastAsked(), ElementsAre(0, 10));
+    for (int step = 0; step < 6; ++step) {
+        tap("Table_Scroll_Button");
+        wait(1100);
+    }
+    EXPECT_THAT(lastAsked(), ElementsAre(1, 16));
+    EXPECT_THAT(texts("Game_Line"), Contains("1006"));
+    EXPECT_LE(count("Game_Line"), 8U);
+
+    tables.resize(2);
+    wait(3000);
+    EXPECT_EQ(count("Game_Line"), 2U);
+    const float top = node("Game_Line").globalBounds().y;
+    tap("Table_Scroll_Button");
+    EXPECT_EQ(node("Game_Line").globalBounds().y, top);
+}
+
+TEST_F(Lobby, AWildPageIntervalChangesNothingAndPollingGoesOn) {
+    logIn();
+    enterZone("Classic", openTables(3));
+    server().forgetReceived();
+    for (const auto& interval : {std::vector{-5, 4}, {2'000'000'000, 2'000'000'009}, {9, 2}}) {
+        sendPage(openTables(5), interval);
+        EXPECT_EQ(count("Game_Line"), 3U);
+    }
+    wait(1500);
+    EXPECT_THAT(server().received("gameListRequest"), SizeIs(1));
+}
+
+TEST_F(Lobby, ARefreshThatChangesNothingDrawsNothing) {
+    logIn();
+    Maps listed = openTables(1000);
+    for (net::TypedMap& table : listed) {
+        table.setInteger("userType1", game::FB_USER).setString("image1", players(1)[0].getString("image"));
+    }
+    enterZone("Classic", listed);
+    wait(2000);
+    const auto before = work();
+    const int frames = platform().fakeGraphics().framesDrawn();
+    wait(5000);
+    EXPECT_EQ(work(), before);
+    EXPECT_EQ(platform().fakeGraphics().framesDrawn(), frames);
+}
+
+}  // namespace
