@@ -31,8 +31,8 @@ void Chat::addGift(bool forMe) {
     const Player* opponent = root().opponentPlayer();
     if (opponent == nullptr) return;
     const std::string& mine = me().name();
-    addLine(forMe ? Language::format("iSendYouGift", opponent->name(), mine)
-                  : Language::format("iSendYouGift", mine, opponent->name()));
+    addNotice(forMe ? Language::format("iSendYouGift", opponent->name(), mine)
+                    : Language::format("iSendYouGift", mine, opponent->name()));
 }
 
 void Chat::setTouchable(bool touchable) {
@@ -40,8 +40,8 @@ void Chat::setTouchable(bool touchable) {
     if (!touchable) _input.blur();
 }
 
-void Chat::addLine(std::string line) {
-    ChatPanel::addLine(std::move(line));
+void Chat::addLine(std::string line, bool rightToLeft) {
+    ChatPanel::addLine(std::move(line), rightToLeft);
     for (Button* button : {&_up, &_down}) button->setVisible(_list.maxScroll().y > 0);
 }
 

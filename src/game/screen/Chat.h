@@ -16,7 +16,7 @@ public:
     void setTouchable(bool touchable);
 
 private:
-    void addLine(std::string line) override;
+    void addLine(std::string line, bool rightToLeft) override;
     void scroll(float distance);
 
     GainsTable _gains;

@@ -17,18 +17,20 @@ ChatList::ChatList(engine::Size size, const TextLook& look) : ScrollView(size, e
     hold(onScroll([this] { showLinesInSight(); }));
 }
 
-void ChatList::addLine(std::string text) {
-    engine::TextField& field = fieldFor(_lines.size());
-    field.setText(text);
-    const double end = (_lines.empty() ? 0 : _lines.back().end) + std::max(field.height(), field.style().size);
-    _lines.push_back({std::move(text), end});
-    setContentSize(engine::Size{size().width, static_cast<float>(end)});
+void ChatList::addLine(std::string text, bool rightToLeft) {
+    _lines.push_back({std::move(text), rightToLeft, _lines.empty() ? 0 : _lines.back().end});
+    const engine::TextField& field = fill(_lines.size() - 1);
+    _lines.back().end += std::max(field.height(), field.style().size);
+    setContentSize(engine::Size{size().width, static_cast<float>(_lines.back().end)});
     scrollTo({0, 0});
     showLinesInSight();
 }
 
-engine::TextField& ChatList::fieldFor(std::size_t line) {
-    return *_fields[line % _fields.size()];
+engine::TextField& ChatList::fill(std::size_t line) {
+    engine::TextField& field = *_fields[line % _fields.size()];
+    field.setText(_lines[line].text);
+    Library::setRightToLeft(field, _lines[line].rightToLeft);
+    return field;
 }
 
 void ChatList::showLinesInSight() {
@@ -40,8 +42,7 @@ void ChatList::showLinesInSight() {
     const auto isBelowView = [&](const Line& line) { return total - line.end >= top + size().height; };
     auto line = std::partition_point(_lines.begin(), _lines.end(), isBelowView);
     for (; line != _lines.end(); ++line) {
-        engine::TextField& field = fieldFor(static_cast<std::size_t>(line - _lines.begin()));
-        field.setText(line->text);
+        engine::TextField& field = fill(static_cast<std::size_t>(line - _lines.begin()));
         field.setY(static_cast<float>(total - line->end));
         field.setVisible(true);
         if (total - line->end <= top) break;

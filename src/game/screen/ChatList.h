@@ -11,16 +11,17 @@ class ChatList : public engine::ScrollView {
 public:
     ChatList(engine::Size size, const TextLook& look);
 
-    void addLine(std::string text);
+    void addLine(std::string text, bool rightToLeft);
 
 private:
     struct Line {
         std::string text;
+        bool rightToLeft;
         double end;  ///< The height of this line and all older ones.
     };
 
-    /// The field that shows a line whenever it is in sight.
-    engine::TextField& fieldFor(std::size_t line);
+    /// Puts a line into the field that shows it whenever it is in sight.
+    engine::TextField& fill(std::size_t line);
     void showLinesInSight();
 
     std::vector<Line> _lines;  ///< Oldest first.

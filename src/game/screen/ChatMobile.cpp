@@ -15,7 +15,7 @@ void ChatMobile::toSend() {
     if (me().userType() != GUEST_USER) {
         send(std::move(line));
     } else if (!line.empty()) {
-        addLine(Language::getText("noGuestAccess"));
+        addNotice(Language::getText("noGuestAccess"));
     }
 }
 

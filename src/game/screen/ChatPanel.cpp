@@ -4,6 +4,7 @@
 
 #include "engine/TextInput.h"
 #include "game/app/Game.h"
+#include "game/app/Language.h"
 #include "game/connection/ServerController.h"
 #include "game/screen/ChatList.h"
 #include "game/util/Library.h"
@@ -54,12 +55,16 @@ std::optional<ChatPanel::Remark> ChatPanel::addMessage(const std::string& text) 
     if (mine) _pending.erase(sent);
 
     Remark remark{mine ? Side::MINE : Side::OPPONENT, shortened(text)};
-    addLine((mine ? me().name() : opponent->name()) + ": " + remark.text);
+    addLine((mine ? me().name() : opponent->name()) + ": " + remark.text, Library::readsRightToLeft(remark.text));
     return remark;
 }
 
-void ChatPanel::addLine(std::string line) {
-    _list.addLine(std::move(line));
+void ChatPanel::addLine(std::string line, bool rightToLeft) {
+    _list.addLine(std::move(line), rightToLeft);
+}
+
+void ChatPanel::addNotice(std::string line) {
+    addLine(std::move(line), Language::isArabic());
 }
 
 std::string ChatPanel::takeInput() {

@@ -37,7 +37,9 @@ protected:
     /// Fills the holders "List_Holder" and "Input_Holder" of `panel`, which must outlive it.
     ChatPanel(View& panel, float listTextSize, float inputTextSize);
 
-    virtual void addLine(std::string line);
+    virtual void addLine(std::string line, bool rightToLeft);
+    /// A line of the program's own, without a speaker.
+    void addNotice(std::string line);
     /// Empties the input, and gives what it held.
     std::string takeInput();
     /// An empty line is not sent.

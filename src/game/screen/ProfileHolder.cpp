@@ -7,6 +7,7 @@
 #include "game/screen/AvatarView.h"
 #include "game/screen/GameScreen.h"
 #include "game/screen/GiftSpot.h"
+#include "game/util/Library.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,7 @@ void ProfileHolder::setTurn(std::optional<int> seconds) {
 
 void ProfileHolder::talk(const std::string& text) {
     _talkText->setText(text);
+    Library::setRightToLeft(*_talkText, Library::readsRightToLeft(text));
     _balloon.setVisible(true);
     _balloon.setAlpha(1);
     _balloonFade =

@@ -4,6 +4,7 @@
 
 #include "game/app/Config.h"
 #include "game/app/Language.h"
+#include "platform/Utf8.h"
 
 namespace game {
 
@@ -36,6 +37,22 @@ void Library::copyText(engine::TextField& field) {
 
 engine::HAlign Library::leading() {
     return Language::isArabic() ? engine::HAlign::RIGHT : engine::HAlign::LEFT;
+}
+
+bool Library::readsRightToLeft(std::string_view words) {
+    for (const char32_t letter : platform::utf8::codePoints(words)) {
+        if (letter >= U'\u0620' && letter <= U'\u06D3') return true;
+        const bool basicLatin = (letter >= U'A' && letter <= U'Z') || (letter >= U'a' && letter <= U'z');
+        if (basicLatin || (letter >= U'\u00C0' && letter <= U'\u052F')) return false;
+    }
+    return Language::isArabic();
+}
+
+void Library::setRightToLeft(engine::TextField& field, bool rightToLeft) {
+    if (field.style().rightToLeft == rightToLeft) return;
+    engine::TextStyle style = field.style();
+    style.rightToLeft = rightToLeft;
+    field.setStyle(style);
 }
 
 void Library::resizeImage(engine::Node& image, float side) {

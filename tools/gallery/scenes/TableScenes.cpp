@@ -120,10 +120,11 @@ const Scenes TABLE{
     {"table-dialog-waiting",
      [](Driver& client) {
          enterLobby(client);
-         client.world().options().sparringPlayers = false;
-         client.control().forceVariant(Variant::CLASSIC);
+         client.tap("Classic");
+         client.wait(500);
          game::ServerController::getInstance().quickJoin("classic", true);
-         client.wait(1000);
+         client.waitUntil([&] { return client.isOpen(game::PopupId::WAITING); }, "the waiting dialog");
+         client.wait(500);
      }},
     {"table-dialog-waiting-tournament", waitForTournamentOpponent},
     {"table-dialog-resign",
