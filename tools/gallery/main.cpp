@@ -1,10 +1,12 @@
 // brindel-gallery: every screen and dialog as a PNG, by size and language.
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -62,6 +64,9 @@ int runInParallel(const std::vector<gallery::Shoot>& shoots, const std::vector<g
                   const std::string& folder, unsigned jobs) {
     // The shoots fill the cores already; the software rasteriser needs no threads of its own.
     setenv("LP_NUM_THREADS", "0", 0);
+    // Each scene takes and frees the atlases' memory; keeping it saves the system's work of handing it out anew.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     int failed = 0;
     unsigned running = 0;
     for (const gallery::Shoot& shoot : shoots) {

@@ -80,6 +80,8 @@ void Splash::build(const engine::TextureAtlas& atlas) {
     logo.setPosition(-logo.width() / 2, -logo.height());
     logo.setTouchable(false);
     engine::Image& maker = addPicture(_maker, atlas, "PelnarLabs");
+    // A page is narrower, and the background's board leaves the corner less room.
+    if (!Config::IS_MOBILE) maker.setScale(0.75F);
     maker.setPosition(GAP, -GAP - maker.height());
 
     if (Config::IS_MOBILE) {
