@@ -22,6 +22,9 @@ public:
     static void copyText(engine::TextField& field);
     /// Where lines begin: left, or right in Arabic.
     static engine::HAlign leading();
+    /// Whether the first letter of a player's own words is Arabic; without letters, whether the language is.
+    static bool readsRightToLeft(std::string_view words);
+    static void setRightToLeft(engine::TextField& field, bool rightToLeft);
 
     /// Scales the node uniformly so that its longer side measures `side`.
     static void resizeImage(engine::Node& image, float side);
