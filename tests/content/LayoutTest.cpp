@@ -25,6 +25,9 @@ const std::string SEAT =
     "Time_Indicator Send_Gift_Button Present_Icon Speech_Balloon Name_Holder/ Level_Holder/ "
     "Money_Holder/ Time_Holder/ Image_Holder/";
 const std::string PRIZE = "Tournament_Gold_Small Tournament_Zuz_Small";
+const std::string LIST_ITEM =
+    "Buy_Button Golden Small_Gem Small_Gold Small_OK Tick Coming_Soon Inactive_List Amount_Plate Amount_Holder/";
+const std::string TAB = "Tab_Active Tab_Inactive Label_Holder/ Icons/";
 
 const Required NODES[] = {
     {"Room_Screen",
@@ -65,6 +68,15 @@ const Required NODES[] = {
     {"Popup Online_Players Line", "Play_Button Image_Holder/"},
 
     {"Popup2 Finish_Popup", "Green_Button Orange_Button Count_Down Win_Background Lost_Background"},
+    {"Popup2 Market", "Close Scroll_Left Scroll_Right"},
+    {"Popup2 Market Orange_List_Item", LIST_ITEM},
+    {"Popup2 Market Green_List_Item", LIST_ITEM},
+    {"Popup2 Market Backgammon_Background", "Buy_Button Gold_Price_Tag Small_Gem Tick Image_Holder/"},
+    {"Popup2 Market Tab_1", TAB},
+    {"Popup2 Market Tab_2", TAB},
+    {"Popup2 Market Tab_3", TAB},
+    {"Popup2 Market Tab_4", TAB},
+    {"Popup2 Market Tab_6", TAB},
 
     {"Popup3 Warning_Popup", "Close Orange_Button"},
 };

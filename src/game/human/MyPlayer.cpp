@@ -16,7 +16,7 @@ void MyPlayer::update(const PlayerRecord& record) {
 }
 
 void MyPlayer::updateViews() const {
-    popupManager().updateMarket(inventory());
+    popupManager().updateMarket(record());
     root().updateBackground(getMyBackground());
     root().updateAvatar(getMyAvatar());
     root().updateTournament(tournamentID() != -1);

@@ -32,8 +32,6 @@ SEAM(MyTournamentArgs)
 SEAM(GotoTournamentArgs)
 // TournamentFinish
 SEAM(TournamentFinishArgs)
-// Market
-SEAM(MarketArgs)
 // LevelUp
 SEAM(LevelUpArgs)
 // DailyBonus

@@ -234,9 +234,10 @@ struct MarketTabMessage {
     MarketTab tab = AVATAR_TYPE;
 };
 
-struct InventoryMessage {
+/// Every record of the signed-in player, for its inventory and its balances.
+struct PlayerRecordMessage {
     static constexpr PopupId ID = PopupId::MARKET;
-    Inventory inventory;
+    PlayerRecord record;
 };
 
 }  // namespace game

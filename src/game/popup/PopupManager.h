@@ -57,7 +57,7 @@ public:
     /// The routes `BACKGAMMON_MARKET`, `GOLD_MARKET` and `GIFT`: an open market changes its tab and keeps its
     /// send-to-friend mode; a closed one opens on the tab.
     void openMarket(MarketTab tab);
-    void updateMarket(const Inventory& inventory) { applyMessage(InventoryMessage{inventory}); }
+    void updateMarket(const PlayerRecord& record) { applyMessage(PlayerRecordMessage{record}); }
 
     /// Closes the dialog and unlocks the screen, whatever other dialogs stay open.
     void removeMe(PopupClass& dialog);

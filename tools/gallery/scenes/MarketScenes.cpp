@@ -1,0 +1,40 @@
+#include "gallery/Cast.h"
+#include "gallery/Scene.h"
+#include "game/popup/PopupManager.h"
+
+namespace gallery {
+namespace {
+
+using support::Driver;
+using enum game::MarketTab;
+
+/// A collector's market: each list has articles for sale, owned and in use.
+std::function<void(Driver&)> market(game::MarketTab tab, std::optional<int> friendPid = {}) {
+    return [=](Driver& client) {
+        enterLobby(client);
+        client.control().editAccount(client.world().pid(), [](standin::Account& account) {
+            account.inventory = {{1, false, "board"}, {2, true, "board"},   {20, true, "bck"},
+                                 {62, false, "bck"},  {71, true, "avatar"}, {74, false, "avatar"}};
+        });
+        game::popupManager().openPopup(game::MarketArgs{tab, friendPid});
+        client.wait(1000);
+    };
+}
+
+constexpr int FRIEND = 9001;
+
+const Scenes scenes{
+    {"market-avatars", market(AVATAR_TYPE)},
+    {"market-boards", market(BACKGAMMON_TYPE)},
+    {"market-backgrounds", market(BACKGROUND_TYPE)},
+    {"market-gold", market(GOLD_TYPE)},
+    {"market-gifts", market(GIFT_TYPE)},
+    {"market-send-avatars", market(AVATAR_TYPE, FRIEND)},
+    {"market-send-boards", market(BACKGAMMON_TYPE, FRIEND)},
+    {"market-send-backgrounds", market(BACKGROUND_TYPE, FRIEND)},
+    {"market-send-gold", market(GOLD_TYPE, FRIEND)},
+    {"market-send-gifts", market(GIFT_TYPE, FRIEND)},
+};
+
+}  // namespace
+}  // namespace gallery
