@@ -55,6 +55,13 @@ void setColor(cairo_t* cairo, std::uint32_t color) {
     cairo_set_source_rgb(cairo, channel(16), channel(8), channel(0));
 }
 
+/// Pango would otherwise read through all fonts of the machine, only for them to go unused.
+PangoFontMap* newFontMapWithoutFonts() {
+    const Owned<FcConfig, FcConfigDestroy> empty(FcConfigCreate());
+    FcConfigSetCurrent(empty.get());
+    return pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+}
+
 /// Cairo keeps a pixel as one native word, alpha highest.
 void cairoToRgba(std::vector<std::uint8_t>& pixels) {
     static_assert(G_BYTE_ORDER == G_LITTLE_ENDIAN);
@@ -66,7 +73,7 @@ void cairoToRgba(std::vector<std::uint8_t>& pixels) {
 }  // namespace
 
 struct PangoText::Fonts {
-    Owned<PangoFontMap, g_object_unref> map{pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
+    Owned<PangoFontMap, g_object_unref> map{newFontMapWithoutFonts()};
     Owned<PangoContext, g_object_unref> leftToRight;
     Owned<PangoContext, g_object_unref> rightToLeft;
 
@@ -197,7 +204,10 @@ PangoText::PangoText(const std::filesystem::path& fontFolder) : _fonts(std::make
     _fonts->rightToLeft.reset(_fonts->newContext(PANGO_DIRECTION_RTL));
 }
 
-PangoText::~PangoText() = default;
+// A font map does not let go of its configuration by itself.
+PangoText::~PangoText() {
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fonts->map.get()), nullptr);
+}
 
 TextMetrics PangoText::measure(const TextBlock& block) {
     return Layout(*_fonts, block).metrics();

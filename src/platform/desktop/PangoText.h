@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// Text set by Pango and drawn by Cairo, with the program's own fonts and none of the machine's.
+/// Text set by Pango and drawn by Cairo, with the program's own fonts and none of the machine's:
+/// those are hidden from the whole process once one of these is made.
 class PangoText final : public TextRasterizer {
 public:
     /// Throws `std::runtime_error` when the folder holds no fonts.

@@ -9,19 +9,22 @@ constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int VOICES = 16;
 
-}  // namespace
-
-SdlAudio::SdlAudio() : _open(Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
-    if (_open) Mix_AllocateChannels(VOICES);
+bool openDevice() {
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) return false;
+    Mix_AllocateChannels(VOICES);
+    return true;
 }
+
+}  // namespace
 
 SdlAudio::~SdlAudio() {
     _effects.clear();
-    if (_open) Mix_CloseAudio();
+    if (_open.value_or(false)) Mix_CloseAudio();
 }
 
 void SdlAudio::load(const std::string& name, Bytes wav) {
-    if (_open) _effects[name].reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+    if (!_open.has_value()) _open = openDevice();
+    if (*_open) _effects[name].reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
 }
 
 void SdlAudio::play(const std::string& name) {

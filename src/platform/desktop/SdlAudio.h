@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/Audio.h"
 #include "platform/desktop/Owned.h"
@@ -11,14 +12,14 @@ namespace platform {
 
 class SdlAudio final : public Audio {
 public:
-    SdlAudio();
     ~SdlAudio() override;
 
     void load(const std::string& name, Bytes wav) override;
     void play(const std::string& name) override;
 
 private:
-    bool _open = false;
+    /// Tried when the first effect is loaded.
+    std::optional<bool> _open;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> _effects;
 };
 
