@@ -4,6 +4,7 @@
 #include "game/app/Language.h"
 #include "game/connection/MessageFactory.h"
 #include "game/popup/PopupManager.h"
+#include "game/util/Library.h"
 
 namespace game {
 namespace {
@@ -13,6 +14,7 @@ constexpr TextLook AMOUNT{.size = 23, .font = Fonts::MyriadProSemiBold, .align =
 
 void showLoss(engine::TextField& field, long long amount) {
     field.setText("-" + std::to_string(amount));
+    Library::setRightToLeft(field, false);
     field.setVisible(amount != 0);
 }
 

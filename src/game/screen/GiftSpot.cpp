@@ -1,5 +1,7 @@
 #include "game/screen/GiftSpot.h"
 
+#include <algorithm>
+
 #include "engine/Tween.h"
 #include "game/app/Assets.h"
 #include "game/app/AvatarLoader.h"
@@ -48,7 +50,8 @@ void GiftSpot::clear() {
 void GiftSpot::flyIn(engine::Node& gift, float startX) {
     _placeholder.setVisible(false);
     gift.centerPivot();
-    gift.setPosition(startX, 0);
+    // The panel stands at the top edge of the screen, which must not cut a tall gift.
+    gift.setPosition(startX, std::max(0.F, gift.height() / 2 - y()));
     _flight =
         engine::tween(gift, FULL_SCALE_FLIGHT_TIME * Config::SCALE, {.x = 0, .easing = engine::Easing::BOUNCE_OUT});
 }
