@@ -11,7 +11,7 @@ inline constexpr std::uint8_t WIRE_VERSION = 1;
 /// Bytes of the big-endian length in front of every frame.
 inline constexpr std::size_t LENGTH_SIZE = 4;
 
-inline constexpr std::size_t MAX_FRAME_SIZE = 256 * 1024;
+inline constexpr std::size_t MAX_FRAME_SIZE = 1024 * 1024;
 inline constexpr std::size_t MAX_MAP_ENTRIES = 128;
 inline constexpr std::size_t MAX_LIST_ITEMS = 8192;
 inline constexpr int MAX_MAP_DEPTH = 8;

@@ -101,7 +101,7 @@ TEST(Frames, BrokenFramesAreRefused) {
     TypedMap wide;
     for (size_t i = 0; i <= MAX_MAP_ENTRIES; ++i) wide.setBoolean(std::to_string(i), true);
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"too large, known from the length alone", bytes("00 04 00 01")},
+        {"too large, known from the length alone", bytes("00 10 00 01")},
         {"empty", framed("")},
         {"no type", framed(bytes("01"))},
         {"another version", framed(bytes("02 82"))},

@@ -1,5 +1,7 @@
 #include "game/ui/View.h"
 
+#include <algorithm>
+
 #include "game/app/Language.h"
 #include "game/app/Layout.h"
 #include "game/util/Library.h"
@@ -57,7 +59,14 @@ engine::TextField& View::label(engine::Rect box, std::string_view key, const Tex
 
 PictureSlot& View::picture(std::string_view holder, float side) {
     View& place = group(holder);
-    return place.add<PictureSlot>(side > 0 ? engine::Size{side, side} : place.box());
+    auto& slot = place.add<PictureSlot>(side > 0 ? engine::Size{side, side} : place.box());
+    // The frame that the template lays over the picture must not take its touches.
+    const engine::Rect area = place.bounds();
+    const auto above = std::find(children().begin(), children().end(), place.shared_from_this());
+    for (auto part = above; part != children().end(); ++part) {
+        if (dynamic_cast<engine::Image*>(part->get()) && (*part)->bounds().contains(area)) (*part)->setTouchable(false);
+    }
+    return slot;
 }
 
 std::shared_ptr<View> View::takeGroup(std::string_view name) {

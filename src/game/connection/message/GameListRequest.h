@@ -11,7 +11,15 @@ class GameListRequest : public MessageFor<MessageFactory::GAME_LIST_REQUEST> {
 public:
     void parse(const net::TypedMap& payload) override {
         _total = payload.getInteger("totalGameCount");
-        _tables = readRows(payload, "list", readTableRow);
+        _tables.clear();
+        for (const net::TypedMap& entry : payload.getTypedMapArray("list")) {
+            try {
+                _tables.push_back(readTableRow(entry));
+            } catch (const net::PayloadError&) {
+                // Dropping the whole page for one bad table would also end the list's polling.
+                continue;
+            }
+        }
         std::tie(_first, _last) = readPair(payload, "pageInterval");
     }
 
