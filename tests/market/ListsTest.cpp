@@ -1,3 +1,4 @@
+#include "game/app/AppShell.h"
 #include "game/app/Assets.h"
 #include "game/app/Config.h"
 #include "game/popup/market/MultiScrollContainer.h"
@@ -113,13 +114,30 @@ TEST_F(MarketLists, EveryListFollowsTheInventoryInAnyModeAndOnAnyTab) {
     EXPECT_EQ(stateOf(SMALL_PACK), "500 " + text("goldInMarket") + " 7 " + text("buy"));
 }
 
+TEST_F(MarketLists, TheNextPlayerOnTheDeviceOwnsNothingOfTheLastOnes) {
+    logIn({.money = 1000, .zuz = 100});
+    open(AVATAR_TYPE);
+    tapButtonOf(LION);
+    server().claim("buy");
+    showTab(GOLD_TYPE);
+    tapButtonOf(SMALL_PACK);
+
+    game::AppShell::logout();
+    platform().device().facts().deviceId = "another";
+    logIn({.money = 5000, .zuz = 20});
+    ASSERT_EQ(game::me().money(), 5000);
+    EXPECT_EQ(warning(), "");
+    open(AVATAR_TYPE);
+    EXPECT_EQ(stateOf(LION), "14 Buy");
+}
+
 TEST_F(MarketLists, ADragBuysNothingWhileAWobblingTapDoes) {
     logIn({.zuz = 1000});
     server().claim("buy");
     const std::pair<game::MarketTab, std::string> targets[] = {
         {AVATAR_TYPE, tile(72) + "/Buy_Button"},
         {BACKGAMMON_TYPE, tile(CLUB_SKIN) + "/Buy_Button"},
-        {BACKGAMMON_TYPE, tile(CLUB_SKIN) + "/Image_Holder"},
+        {BACKGAMMON_TYPE, tile(CLUB_SKIN)},
         {GOLD_TYPE, tile(SMALL_PACK) + "/Buy_Button"},
     };
     for (const auto& [tab, path] : targets) {
@@ -146,6 +164,7 @@ TEST_F(MarketLists, TheRussianNetworksLackThePartnersItems) {
     logIn();
     game::Config::IS_RUSSIA = true;
     open(BACKGAMMON_TYPE);
+    game::Config::IS_RUSSIA = false;
     EXPECT_FALSE(isShown(tile(PARTNER_SKIN)));
     EXPECT_EQ(placeOf(tile(CLUB_SKIN)).x, placeOf(tile(DEFAULT_SKIN)).x);
 }

@@ -32,7 +32,7 @@ TEST_F(Purchases, ABackgroundGoesBehindTheLobbyAndTheOldOneCanBePutBackForNothin
     const std::weak_ptr<const engine::Node> before = node("Background").lifetime();
     open(BACKGROUND_TYPE);
     drag(tile(DEFAULT_BACKGROUND), {-250, 0});
-    tap(tile(BOSPHORUS) + "/Image_Holder");
+    tap(tile(BOSPHORUS));
     wait(500);
 
     EXPECT_EQ(me().zuz(), 0);
@@ -46,7 +46,7 @@ TEST_F(Purchases, ABackgroundGoesBehindTheLobbyAndTheOldOneCanBePutBackForNothin
     wait(1000);
     tapButtonOf(DEFAULT_BACKGROUND);
     EXPECT_EQ(me().getMyBackground(), DEFAULT_BACKGROUND);
-    tapButtonOf(BOSPHORUS);
+    tap(tile(BOSPHORUS));
     EXPECT_EQ(me().getMyBackground(), BOSPHORUS);
     EXPECT_THAT(events("BACKGAMMON_ITEM"), ElementsAre("id=54", "id=20", "id=54"));
 }
@@ -72,6 +72,7 @@ TEST_F(Purchases, ASkinShowsAtTheNextTableAndAnAvatarInThePanelAtOnce) {
     tapButtonOf(PASHA);
     wait(500);
     EXPECT_EQ(puppetsInMyPanel(), 1);
+    EXPECT_LE(platform().fakeGraphics().drawCalls(), 40U);
     EXPECT_EQ(me().zuz(), 100 - 21 - 49);
 
     tap("Market/Close");

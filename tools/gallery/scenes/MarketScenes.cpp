@@ -1,6 +1,7 @@
 #include "gallery/Cast.h"
 #include "gallery/Scene.h"
 #include "game/popup/PopupManager.h"
+#include "support/TablePlayer.h"
 
 namespace gallery {
 namespace {
@@ -21,9 +22,29 @@ std::function<void(Driver&)> market(game::MarketTab tab, std::optional<int> frie
     };
 }
 
+/// A table with everything bought: background, skin, avatar and a gift for each seat.
+void bought(Driver& client) {
+    enterLobby(client);
+    for (const auto& [tab, item] :
+         {std::pair{AVATAR_TYPE, "Item_70"}, {BACKGAMMON_TYPE, "Item_3"}, {BACKGROUND_TYPE, "Item_62"}}) {
+        game::popupManager().openMarket(tab);
+        client.tap(std::string(item) + "/Buy_Button");
+    }
+    client.tap("Market/Close");
+    client.tap("Quick_Game_Button");
+    client.tap("Classic_Backgammon");
+    support::TablePlayer(client.platform(), client.control()).playStartRoll();
+    for (const auto& [seat, gift] : {std::pair{"My_Profile", "Gift_26"}, {"Opponent_Profile", "Gift_16"}}) {
+        client.tap(std::string(seat) + "/Send_Gift_Button");
+        client.tap(std::string(gift) + "/Buy_Button");
+    }
+    client.wait(4500);
+}
+
 constexpr int FRIEND = 9001;
 
 const Scenes scenes{
+    {"market-bought", bought},
     {"market-avatars", market(AVATAR_TYPE)},
     {"market-boards", market(BACKGAMMON_TYPE)},
     {"market-backgrounds", market(BACKGROUND_TYPE)},
