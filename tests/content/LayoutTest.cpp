@@ -77,7 +77,28 @@ const Required NODES[] = {
     {"Popup2 Market Tab_3", TAB},
     {"Popup2 Market Tab_4", TAB},
     {"Popup2 Market Tab_6", TAB},
+    {"Popup2 Goto_Tournament", "Orange_Button Image_Holder/"},
+    {"Popup2 Tournament", "Close"},
+    {"Popup2 Tournament Tournament_Line",
+     "Tournament_List_Gold Tournament_List_Gem Tournament_Detail_Button Tournament_Icon/"},
+    {"Popup2 Tournament_List", "Close Join_Button Tournament_Coin Tournament_Gem"},
+    {"Popup2 Tournament_List List", "Image_Holder/ Name_Holder/ Level_Holder/ Money_Holder/ Win_Holder/"},
+    {"Popup2 MyTournament",
+     "Close My_Tournament_Background Tournament_First_Screen Tournament_Clock Tournament_Game_List "
+     "Tournament_Gold_Leader Tournament_Gem_Leader Tree_Holder_1/ Tree_Holder_2/ Tree_Holder_3/ Tree_Holder_4/ "
+     "Tree_Holder_5/ Tree_Holder_6/ Tree_Holder_7/ Tree_Holder_8/ Tree_Holder_9/ Tree_Holder_10/ Tree_Holder_11/ "
+     "Tree_Holder_12/ Tree_Holder_13/ Tree_Holder_14/ Tree_Holder_15/"},
+    {"Popup2 MyTournament Tournament_Money1", PRIZE},
+    {"Popup2 MyTournament Tournament_Money2", PRIZE},
+    {"Popup2 MyTournament Tournament_Money3", PRIZE},
 
+    {"Popup3 Tournament_Finish",
+     "Orange_Button Tournament_Gold Tournament_Zuz Image_Holder/ Name_Holder/ Money_Holder/ Degree_Holder/ "
+     "Image_Holder_1/ Name_Holder_1/ Money_Holder_1/ Degree_Holder_1/ Image_Holder_2/ Name_Holder_2/ "
+     "Money_Holder_2/ Degree_Holder_2/ Image_Holder_3/ Name_Holder_3/ Money_Holder_3/ Degree_Holder_3/"},
+    {"Popup3 Tournament_Finish Tournament_Money1", PRIZE},
+    {"Popup3 Tournament_Finish Tournament_Money2", PRIZE},
+    {"Popup3 Tournament_Finish Tournament_Money3", PRIZE},
     {"Popup3 Warning_Popup", "Close Orange_Button"},
 };
 

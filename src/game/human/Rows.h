@@ -50,6 +50,9 @@ struct TournamentRow {
 struct Prize {
     int gold = 0;
     int zuz = 0;
+
+    bool isZuz() const { return gold == 0; }
+    int amount() const { return isZuz() ? zuz : gold; }
 };
 
 }  // namespace game

@@ -20,18 +20,6 @@ SEAM(SearchArgs)
 SEAM(ChallengeSelectionArgs)
 // Notification
 SEAM(NotificationArgs)
-// GotoChallenge
-SEAM(GotoChallengeArgs)
-// Tournament
-SEAM(TournamentArgs)
-// TournamentList
-SEAM(TournamentListArgs)
-// MyTournament
-SEAM(MyTournamentArgs)
-// GotoTournament
-SEAM(GotoTournamentArgs)
-// TournamentFinish
-SEAM(TournamentFinishArgs)
 // LevelUp
 SEAM(LevelUpArgs)
 // DailyBonus
