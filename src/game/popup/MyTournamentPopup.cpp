@@ -68,8 +68,7 @@ MyTournamentPopup::MyTournamentPopup()
     }
     for (size_t position = 0; position <= WINNER; ++position) {
         const bool isFinalist = position >= FINAL && position < WINNER;
-        _positions.emplace_back(group("Tree_Holder_" + std::to_string(position + 1)),
-                                isFinalist ? engine::HAlign::CENTER : engine::HAlign::LEFT);
+        _positions.emplace_back(group("Tree_Holder_" + std::to_string(position + 1)), isFinalist);
     }
     image("Tournament_Game_List").setVisible(false);
     button("Close", [this] { close(); });

@@ -47,7 +47,7 @@ TournamentFinishPopup::TournamentFinishPopup()
       _place(text("Degree_Holder", "", ownLook(40, engine::HAlign::CENTER))),
       _prize(text("Money_Holder", "", ownLook(24, engine::HAlign::LEFT))) {
     label("Title", "tournamentResult", {.size = 35, .color = TITLE_COLOR});
-    button("Orange_Button", "ok", [this] { close(); });
+    button("Orange_Button", "ok", [this] { close(); }, {.size = 26});
 }
 
 void TournamentFinishPopup::update(const TournamentFinishArgs& result) {

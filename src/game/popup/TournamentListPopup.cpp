@@ -40,7 +40,7 @@ TournamentListPopup::TournamentListPopup()
         });
     _list->setPosition(pattern->position());
 
-    _joinButton = &button("Join_Button", "join", [this] { join(); });
+    _joinButton = &button("Join_Button", "join", [this] { join(); }, {.size = 26});
     button("Close", [this] { close(); });
 }
 

@@ -4,10 +4,14 @@
 
 namespace game {
 
-TreePlayer::TreePlayer(View& holder, engine::HAlign nameAlign)
+TreePlayer::TreePlayer(View& holder, bool isFinalist)
     : _holder(holder),
       _picture(holder.picture("Image_Holder")),
-      _name(holder.text("Name_Holder", "", {.size = 14, .color = engine::BLACK, .align = nameAlign})) {}
+      _name(holder.text("Name_Holder", "",
+                        {.size = 14,
+                         .color = engine::BLACK,
+                         .align = isFinalist ? engine::HAlign::CENTER : engine::HAlign::LEFT,
+                         .oneLine = isFinalist})) {}
 
 void TreePlayer::show(const Contestant& contestant) {
     _picture.show(contestant.player);

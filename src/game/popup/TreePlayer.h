@@ -8,7 +8,8 @@ namespace game {
 /// One position of the bracket, shown in its holder.
 class TreePlayer {
 public:
-    TreePlayer(View& holder, engine::HAlign nameAlign);
+    /// A finalist's name stands on one line under the picture, and any other beside it.
+    TreePlayer(View& holder, bool isFinalist);
 
     void show(const Contestant& contestant);
     void setVisible(bool visible) { _holder.setVisible(visible); }
