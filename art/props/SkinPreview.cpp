@@ -14,13 +14,7 @@ Picture drawSkinPreview(const Path& root, const std::string& name) {
 
     const Board board(*skin, root);
     Sketch table = board.setUp(board.drawCase());
-    for (const bool mine : {false, true}) {
-        const Sketch checker = board.drawCollected(mine);
-        const Point tray = mine ? Point{810, 240} : Point{770, 4};
-        for (int k = 0; k < 15; ++k) {
-            table.place(checker, {tray.x + 2 * k + checker.centre().x, tray.y + 13 * k + checker.centre().y});
-        }
-    }
+    for (const bool mine : {false, true}) board.fillTray(table, mine, 15);
     table.place(drawDie(restingPose(5)), {585, 246}).place(drawDie(restingPose(1)), {670, 246});
     table.place(drawHint(), {672.45, 444.8}).place(drawGhost(), {621.05, 444.8});
     table.place(board.drawChecker(true), {300, 350}).place(drawGlow(), {300, 350});

@@ -134,7 +134,7 @@ void drawNodes(cairo_t* canvas, const LayoutSource& source, const Element& paren
             cairo_rectangle(canvas, 0, 0, node.number("width", 2), node.number("height", 2));
             cairo_stroke(canvas);
         }
-        if (!node.get("sample").empty()) {
+        if (options.samples && !node.get("sample").empty()) {
             drawSample(canvas, node);
         }
         cairo_restore(canvas);
@@ -143,18 +143,19 @@ void drawNodes(cairo_t* canvas, const LayoutSource& source, const Element& paren
 
 }  // namespace
 
-Picture drawPreview(const Path& root, const std::string& name, const PreviewOptions& options) {
-    const Path path = findSource(root, name);
+Picture drawLayout(const Path& root, const std::string& name, const PreviewOptions& options) {
     Picture layer(static_cast<int>(DESIGN_WIDTH * options.zoom), static_cast<int>(options.height * options.zoom));
-    Picture preview = layer;
-    {
-        const Canvas canvas = layer.canvas();
-        cairo_scale(canvas.get(), options.zoom, options.zoom);
-        for (const auto& [file, source] : readLayoutSources(root, path)) {
-            drawNodes(canvas.get(), source, source.root(), options);
-        }
+    const Canvas canvas = layer.canvas();
+    cairo_scale(canvas.get(), options.zoom, options.zoom);
+    for (const auto& [file, source] : readLayoutSources(root, findSource(root, name))) {
+        drawNodes(canvas.get(), source, source.root(), options);
     }
+    return layer;
+}
 
+Picture drawPreview(const Path& root, const std::string& name, const PreviewOptions& options) {
+    const Picture layer = drawLayout(root, name, options);
+    Picture preview(layer.width(), layer.height());
     const Canvas canvas = preview.canvas();
     cairo_scale(canvas.get(), options.zoom, options.zoom);
     drawBackground(canvas.get(), options);

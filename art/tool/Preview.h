@@ -15,12 +15,17 @@ struct PreviewOptions {
     bool outlineHolders = false;
     /// Also draws the nodes marked preview="no", and leaves out those marked preview="first".
     bool otherState = false;
+    /// Writes the sample texts.
+    bool samples = true;
     /// A WebP picture to draw behind; a plain dark ground when empty.
-    Path background;
+    Path background = {};
 };
 
 /// Draws a source ("Popup/Create_Table") or a whole template ("Room_Screen") as the game would build it, with
 /// its sample texts and sketches. A source of a dialog template is centred.
 Picture drawPreview(const Path& root, const std::string& name, const PreviewOptions& options);
+
+/// The same on a transparent ground, and never centred.
+Picture drawLayout(const Path& root, const std::string& name, const PreviewOptions& options);
 
 }  // namespace art

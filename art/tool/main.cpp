@@ -1,3 +1,4 @@
+#include "help/HelpJob.h"
 #include "layout/LayoutJobs.h"
 #include "packer/Encode.h"
 #include "packer/Packer.h"
@@ -15,6 +16,7 @@ namespace {
 
 void build(const art::Path& root, const art::Path& content, const art::Path& cache) {
     std::vector<art::Job> jobs;
+    art::addHelpJob(jobs, root);
     art::addPropJobs(jobs, root);
     art::addLayoutJobs(jobs, root);
     art::Packer(root, content, cache).build(jobs);

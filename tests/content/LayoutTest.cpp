@@ -64,9 +64,12 @@ const Required NODES[] = {
     {"Popup Resign_Popup", "Close Game_Option Double_Option"},
     {"Popup Resign_Response", "Red_Button Yellow_Button"},
     {"Popup Profile_Popup", "Close Profile_Button Add_Friend Profile_Image_Border Image_Holder/"},
+    {"Popup Help_Popup", "Close Community Rules Orange_Button Scroll_Left Scroll_Right"},
     {"Popup Online_Players", "Close Scroll_Left Scroll_Right"},
     {"Popup Online_Players Line", "Play_Button Image_Holder/"},
 
+    {"Popup2 Daily_Bonus", "Daily_Button Daily_Prize Title/"},
+    {"Popup2 Level_Up", "Yellow_Button Level_Coin Level_Zuz Level_Medal"},
     {"Popup2 Finish_Popup", "Green_Button Orange_Button Count_Down Win_Background Lost_Background"},
     {"Popup2 Market", "Close Scroll_Left Scroll_Right"},
     {"Popup2 Market Orange_List_Item", LIST_ITEM},
@@ -99,6 +102,8 @@ const Required NODES[] = {
     {"Popup3 Tournament_Finish Tournament_Money1", PRIZE},
     {"Popup3 Tournament_Finish Tournament_Money2", PRIZE},
     {"Popup3 Tournament_Finish Tournament_Money3", PRIZE},
+    {"Popup3 Fangrun_Popup", "Orange_Button Fangrun_Box Fangrun_Tick Fangrun_Popup_Background"},
+    {"Popup3 Mobile_Popup", "Close Mobile_AppStore_Button Mobile_GooglePlay_Button"},
     {"Popup3 Warning_Popup", "Close Orange_Button"},
 };
 

@@ -113,14 +113,15 @@ Sketch Board::drawCollected(bool mine) const {
     return mine ? drawCheckerOnEdge(_skin.mine, {3, 26}, 43) : drawCheckerOnEdge(_skin.opponents, {1.5, 27}, 38);
 }
 
-Sketch Board::setUp(Sketch emptyCase) const {
-    // Stacks from the left: positive for the player's checkers, negative for the opponent's.
-    constexpr std::array NEAR_STACKS{-4, 0, 0, 0, 2, 0, 4, 2, 0, 1, 0, -2};
-    constexpr std::array FAR_STACKS{4, 0, 0, 0, -3, 0, -4, 0, -2, 0, 0, 2};
+Sketch Board::setUp(Sketch emptyCase, const Stacks& stacks) const {
+    constexpr int COLUMN = 5;
     const std::array checkers{drawChecker(false), drawChecker(true)};
     const auto stack = [&](int count, Point start, double direction) {
         for (int i = 0; i < std::abs(count); ++i) {
-            const int place = direction > 0 ? i : std::abs(count) - 1 - i;  // nearer checkers cover farther ones
+            // Nearer checkers cover farther ones, and a full column carries the next as a new layer.
+            const int layer = i / COLUMN;
+            const int last = std::min(COLUMN, std::abs(count) - layer * COLUMN) - 1;
+            const double place = (direction > 0 ? i % COLUMN : last - i % COLUMN) + layer / 2.0;
             const double scale = 0.8 + 0.2 * (start.y + direction * place * 44 - 31.75) / 432;
             const double y = start.y + direction * place * 44 * scale;
             const double x = MIDDLE_X + (start.x - MIDDLE_X) * scaleAt(y) / scaleAt(start.y);
@@ -128,10 +129,18 @@ Sketch Board::setUp(Sketch emptyCase) const {
         }
     };
     for (size_t i = 0; i < NEAR_POINTS.size(); ++i) {
-        stack(FAR_STACKS[i], {FAR_POINTS[i], FAR_Y}, 1);
-        stack(NEAR_STACKS[i], {NEAR_POINTS[i], NEAR_Y}, -1);
+        stack(stacks.far[i], {FAR_POINTS[i], FAR_Y}, 1);
+        stack(stacks.near[i], {NEAR_POINTS[i], NEAR_Y}, -1);
     }
     return emptyCase;
+}
+
+void Board::fillTray(Sketch& board, bool mine, int count) const {
+    const Sketch checker = drawCollected(mine);
+    const Point tray = mine ? Point{810, 240} : Point{770, 4};
+    for (int k = 0; k < count; ++k) {
+        board.place(checker, {tray.x + 2 * k + checker.centre().x, tray.y + 13 * k + checker.centre().y});
+    }
 }
 
 }  // namespace art::props

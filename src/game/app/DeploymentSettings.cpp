@@ -95,6 +95,11 @@ DeploymentSettings DeploymentSettings::parse(std::string_view json) {
     settings.facebookSite = read.folder("facebookSite");
     settings.vkSite = read.folder("vkSite");
     settings.okSite = read.folder("okSite");
+    settings.facebookCommunity = read.address("facebookCommunity");
+    settings.vkCommunity = read.address("vkCommunity");
+    settings.okCommunity = read.address("okCommunity");
+    settings.appStorePage = read.address("appStorePage");
+    settings.googlePlayPage = read.address("googlePlayPage");
 
     settings.facebookAppId = read.text("facebookAppId");
     settings.iosAnalyticsId = read.text("iosAnalyticsId");

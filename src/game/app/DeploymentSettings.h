@@ -33,6 +33,11 @@ struct DeploymentSettings {
     std::string facebookSite;
     std::string vkSite;
     std::string okSite;
+    std::string facebookCommunity;
+    std::string vkCommunity;
+    std::string okCommunity;
+    std::string appStorePage;
+    std::string googlePlayPage;
 
     /// Throws `std::runtime_error` with one line that names the field at fault, never its value.
     static DeploymentSettings parse(std::string_view json);

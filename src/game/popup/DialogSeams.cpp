@@ -20,16 +20,6 @@ SEAM(SearchArgs)
 SEAM(ChallengeSelectionArgs)
 // Notification
 SEAM(NotificationArgs)
-// LevelUp
-SEAM(LevelUpArgs)
-// DailyBonus
-SEAM(DailyBonusArgs)
-// Help
-SEAM(HelpArgs)
-// Mobile
-SEAM(MobileArgs)
-// Fangrun
-SEAM(FangrunArgs)
 // clang-format on
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 
 /// The colour of texts on the cream panels.
 constexpr engine::Color INK = 0x3A2210;
+/// The colour of headings on dark grounds.
+constexpr engine::Color TITLE_GOLD = 0xFFCC00;
 
 /// How a text is set: `{.size = 17, .font = Fonts::MyriadProSemiBold}`. The size is in design units.
 struct TextLook {

@@ -1,0 +1,86 @@
+#include <climits>
+
+#include "support/ClientTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+class Rewards : public support::ClientTest {
+protected:
+    void reach(int level) {
+        control().editAccount(world().pid(), [=](standin::Account& account) { account.level = level; });
+        wait(1000);
+    }
+};
+
+TEST_F(Rewards, ANewPlayerIsGreetedWithTheDailyBonus) {
+    prepare({.standIn = {.sparringPlayers = false, .dailyBonus = true}});
+    logIn();
+    waitUntil([&] { return isOpen(PopupId::DAILY_BONUS); });
+    EXPECT_THAT(texts("Daily_Bonus"), IsSupersetOf({text("day") + " 0", text("day") + " 1", text("day") + " 2"}));
+    EXPECT_FALSE(canTap("Classic"));
+
+    tap("Daily_Button");
+    EXPECT_FALSE(isOpen(PopupId::DAILY_BONUS));
+    EXPECT_TRUE(canTap("Classic"));
+}
+
+TEST_F(Rewards, ALaterBonusReplacesEveryFigureAndNoDayOverflows) {
+    prepare({.language = Language::ENGLISH});
+    logIn();
+    popupManager().openPopup(DailyBonusArgs{1, 0, 100, 200, 100});
+    popupManager().openPopup(DailyBonusArgs{INT_MAX, 300, 400, 500, 77});
+    EXPECT_THAT(texts("Daily_Bonus"),
+                UnorderedElementsAre(text("dailyBonus"), text("dailyTomorrow"), text("ok"), "400", "Day 2147483646",
+                                     "300", "Day 2147483647", "400", "Day 2147483648", "500"));
+}
+
+TEST_F(Rewards, TheRewardsAlwaysFollowTheLevelShown) {
+    logIn();
+    popupManager().openPopup(LevelUpArgs{5});
+    const float base = node("Level_Coin").x();
+    struct Case {
+        int level;
+        std::string gold;
+        bool zuz;
+    };
+    for (const auto& [level, gold, zuz] : {Case{6, "80", false}, Case{3, "40", false}, Case{5, "60", true},
+                                           Case{51, "2500", false}, Case{52, "", false}, Case{INT_MIN, "", false}}) {
+        SCOPED_TRACE(level);
+        popupManager().openPopup(LevelUpArgs{level});
+        std::vector<std::string> expected{text("levelUp"), text("rewards"), text("ok"), std::to_string(level)};
+        if (!gold.empty()) expected.push_back(gold);
+        if (zuz) expected.emplace_back("2");
+        std::vector<std::string> shown = texts("Level_Up");
+        std::erase(shown, "");
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
+        EXPECT_EQ(isShown("Level_Zuz"), zuz);
+        EXPECT_EQ(node("Level_Coin").x(), base + (zuz ? 0 : 70));
+    }
+    tap("Yellow_Button");
+    EXPECT_FALSE(isOpen(PopupId::LEVEL_UP));
+}
+
+TEST_F(Rewards, OnlyFacebookPlayersAboveLevelThreeAreOfferedAPost) {
+    struct Case {
+        standin::UserType user;
+        int level;
+        bool offered;
+    };
+    for (const Case& one : {Case{standin::FB_USER, 4, true}, Case{standin::FB_USER, 3, false},
+                            Case{standin::VK_USER, 9, false}}) {
+        prepare();
+        logIn({.level = one.level - 1, .edit = [&](standin::Account& account) { account.identity.userType = one.user; }});
+        reach(one.level);
+        EXPECT_THAT(texts("Level_Up"), Contains(std::to_string(one.level)));
+        tap("Yellow_Button");
+        EXPECT_EQ(warning(), one.offered ? text("postThisLevelUp") : "") << one.level;
+    }
+}
+
+}  // namespace
+}  // namespace game
