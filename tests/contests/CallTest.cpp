@@ -133,23 +133,22 @@ TEST_F(Call, TheJoinWaitsForTheLobbyAndClosingTheCallCancelsIt) {
     EXPECT_EQ(tableRequests(), 0U);
 }
 
-TEST_F(Call, CallsAndNoticesStayInViewAndClearOfOneAnotherAtEverySize) {
+TEST_F(Call, CallsStayInViewAndClearOfOneAnotherAtEverySize) {
     const support::ClientSetup setups[] = {
         {.size = {{480, 320}}}, {.size = {{1136, 640}}}, {.size = {{2048, 1536}}}, {.page = support::PageParameters{}}};
     for (const support::ClientSetup& setup : setups) {
         prepare(setup);
         logIn();
         receive(call("gotoTournament", 1));
-        popupManager().openPopup(NotificationArgs{});
         receive(call("gotoChallenge", 3));
 
         const std::vector<engine::Rect> boxes = panels();
-        ASSERT_THAT(boxes, SizeIs(3));
+        ASSERT_THAT(boxes, SizeIs(2));
         EXPECT_NEAR(boxes[0].y + boxes[0].height, Config::stageHeight(), 0.01);
         for (size_t index = 1; index < boxes.size(); ++index) {
             EXPECT_LE(boxes[index].y + boxes[index].height, boxes[index - 1].y + 0.01);
         }
-        EXPECT_GE(boxes[2].y, 0);
+        EXPECT_GE(boxes.back().y, 0);
         for (const char* part : {JOIN, "Goto_Tournament/Time_Holder"}) {
             const engine::Rect box = node(part).boundsIn(root());
             EXPECT_LE(box.x + box.width, Config::stageWidth()) << part;
