@@ -11,7 +11,7 @@ using namespace props;
 
 constexpr Board::Stacks CLASSIC_START{{-5, 0, 0, 0, 3, 0, 5, 0, 0, 0, 0, -2}, {5, 0, 0, 0, -3, 0, -5, 0, 0, 0, 0, 2}};
 constexpr Board::Stacks LONG_START{{-15}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}};
-constexpr Board::Stacks BEFORE_A_HIT{{0, 0, 2, 0, -1, 0, 3}, {}};
+constexpr Board::Stacks BEFORE_A_HIT{{}, {0, 0, 0, 0, 0, 0, 0, -1, 0, 2, -3}};
 constexpr Board::Stacks ALL_HOME{{0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 1, 1}, {}};
 constexpr int BORNE_OFF = 7;
 
@@ -46,8 +46,8 @@ Sketches drawBoardFigures(const Path& root) {
     const Sketch emptyCase = board.drawCase();
 
     Sketch hit = board.setUp(emptyCase, BEFORE_A_HIT);
-    hit.place(drawGlow(), {250, 402}).place(board.drawChecker(false), {460.6, 398}, 1, 0, 0.6);
-    hit.place(drawDie(restingPose(2)), {215, 318}, 0.8);
+    hit.place(drawGlow(), {639, 87}, 0.83).place(board.drawChecker(false), {460.6, 86}, 0.83, 0, 0.7);
+    hit.place(drawDie(restingPose(2)), {672, 162}, 0.7);
 
     Sketch home = board.setUp(emptyCase, ALL_HOME);
     board.fillTray(home, true, BORNE_OFF);
@@ -55,7 +55,7 @@ Sketches drawBoardFigures(const Path& root) {
 
     return {{"Classic_Backgammon", overview(board.setUp(emptyCase, CLASSIC_START), 40)},
             {"Long_Backgammon", overview(board.setUp(emptyCase, LONG_START), 62)},
-            {"Checker_Break", closeUp(hit, {170, 280}, 1, {340, 210})},
+            {"Checker_Break", closeUp(hit, {420, 10}, 1.15, {340, 210})},
             {"Collect", closeUp(home, {535, 222}, 0.68, {630, 180}, 380)}};
 }
 

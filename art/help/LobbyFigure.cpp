@@ -27,14 +27,14 @@ struct Label {
 
 /// Their texts are language keys.
 constexpr Label WORDS[] = {
-    {"longBackgammon", {195, 336}, 26, 290}, {"classicBackgammon", {529, 336}, 26, 290},
-    {"tournament", {141, 486}, 22, 180},     {"market", {583, 486}, 22, 180},
-    {"quickGame", {367, 552}, 32, 230},      {"search", {846, 167}, 26, 150},
-    {"buyGold", {832, 31}, 17, 112},
+    {"classicBackgammon", {195, 336}, 26, 290}, {"longBackgammon", {529, 336}, 26, 290},
+    {"tournament", {141, 486}, 22, 180},        {"market", {583, 486}, 22, 180},
+    {"quickGame", {367, 552}, 32, 230},         {"search", {846, 167}, 26, 150},
+    {"myFriends", {491, 619}, 20, 146},         {"buyGold", {832, 31}, 17, 112},
 };
 constexpr Label FIGURES[] = {
-    {"24", {95, 35}, 20, 36},       {"120", {343, 33}, 19, 66},       {"28500", {682, 33}, 19, 84},
-    {"1284", {854, 108}, 22, 88},   {"Fangrun", {362, 486}, 22, 180},
+    {"24", {95, 35}, 20, 36},     {"120", {343, 33}, 19, 66},       {"28500", {682, 33}, 19, 84},
+    {"1284", {854, 108}, 22, 88}, {"Fangrun", {362, 486}, 22, 180},
 };
 
 std::string textOf(const Element& texts, const std::string& key) {
@@ -44,21 +44,27 @@ std::string textOf(const Element& texts, const std::string& key) {
     throw std::runtime_error("the language " + texts.tag + " has no text " + key);
 }
 
-/// The template has one friend's tile and one card of the news; the game repeats them.
+/// Does what the game does to the template: it puts the classic game first, and fills the friends and the news.
 void populate(Sketch& lobby) {
-    const Sketch single = lobby;
-    const auto repeat = [&](Point corner, Point size, Point step, Point face, std::initializer_list<const char*> faces) {
+    const Sketch original = lobby;
+    const auto copy = [&](Point corner, Point size, Point shift) {
+        const Canvas canvas = lobby.canvas();
+        cairo_translate(canvas.get(), shift.x, shift.y);
+        traceBox(canvas.get(), corner, size.x, size.y, 12);
+        cairo_clip(canvas.get());
+        original.paintOn(canvas.get());
+    };
+    const auto repeat = [&](Point corner, Point size, Point step, Point face,
+                            std::initializer_list<const char*> faces) {
         Point shift;
         for (const char* character : faces) {
-            const Canvas canvas = lobby.canvas();
-            cairo_translate(canvas.get(), shift.x, shift.y);
-            traceBox(canvas.get(), corner, size.x, size.y, 10);
-            cairo_clip(canvas.get());
-            single.paintOn(canvas.get());
+            copy(corner, size, shift);
             lobby.place(emoji(character, 46), {face.x + shift.x, face.y + shift.y});
             shift = {shift.x + step.x, shift.y + step.y};
         }
     };
+    copy({40, 166}, {310, 196}, {334, 0});
+    copy({374, 166}, {310, 196}, {-334, 0});
     repeat({74, 655}, {127, 118}, {135, 0}, {109, 688}, {"👩", "🧔", "👵", "👨", "🧕", "👴"});
     repeat({734, 254}, {204, 77}, {0, 80}, {768, 290}, {"🏆", "🎁", "⭐", "🎲"});
     lobby.place(emoji("🦁", 46), {38, 33});
@@ -71,7 +77,9 @@ LobbyFigure::LobbyFigure(const Path& root) : _lobby(WIDTH, HEIGHT) {
     const Sketch scene = SvgSheet(root / "props/scenes/backgrounds.svg").draw("Default", WIDTH, WIDTH, BACKGROUND_ZOOM);
     _lobby.place(scene, _lobby.centre(), 1 / BACKGROUND_ZOOM);
 
-    const Picture layout = drawLayout(root, "Room_Screen", {.height = HEIGHT, .zoom = Sketch::DENSITY, .samples = false});
+    const Picture layout =
+        drawLayout(root, "Room_Screen",
+                   {.height = HEIGHT, .zoom = Sketch::DENSITY, .bare = true, .without = {"Logo", "Main", "New"}});
     const Canvas canvas = _lobby.canvas();
     cairo_scale(canvas.get(), 1 / Sketch::DENSITY, 1 / Sketch::DENSITY);
     layout.setAsSource(canvas.get());

@@ -118,7 +118,8 @@ void drawSample(cairo_t* canvas, const Element& node) {
 void drawNodes(cairo_t* canvas, const LayoutSource& source, const Element& parent, const PreviewOptions& options) {
     for (const Element& node : parent.children) {
         const std::string state = node.get("preview");
-        if (state == (options.otherState ? "first" : "no")) {
+        if (state == (options.otherState ? "first" : "no") || (options.bare && node.tag == "region") ||
+            options.without.contains(node.get("name"))) {
             continue;
         }
         cairo_save(canvas);
@@ -134,7 +135,7 @@ void drawNodes(cairo_t* canvas, const LayoutSource& source, const Element& paren
             cairo_rectangle(canvas, 0, 0, node.number("width", 2), node.number("height", 2));
             cairo_stroke(canvas);
         }
-        if (options.samples && !node.get("sample").empty()) {
+        if (!options.bare && !node.get("sample").empty()) {
             drawSample(canvas, node);
         }
         cairo_restore(canvas);

@@ -3,6 +3,7 @@
 #include "packer/Files.h"
 #include "packer/Picture.h"
 
+#include <set>
 #include <string>
 
 namespace art {
@@ -15,8 +16,10 @@ struct PreviewOptions {
     bool outlineHolders = false;
     /// Also draws the nodes marked preview="no", and leaves out those marked preview="first".
     bool otherState = false;
-    /// Writes the sample texts.
-    bool samples = true;
+    /// Leaves out the sample texts and the loose regions, which are no part of the template.
+    bool bare = false;
+    /// The names of further nodes to leave out.
+    std::set<std::string> without = {};
     /// A WebP picture to draw behind; a plain dark ground when empty.
     Path background = {};
 };

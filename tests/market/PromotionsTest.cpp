@@ -19,7 +19,8 @@ protected:
     }
 
     void promote(int id, const std::string& code) {
-        server().send(net::TypedMap().setString("action", "getPromocode").setInteger("promoID", id).setString("promocode", code));
+        server().send(
+            net::TypedMap().setString("action", "getPromocode").setInteger("promoID", id).setString("promocode", code));
         wait(200);
     }
 

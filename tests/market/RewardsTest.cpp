@@ -71,10 +71,11 @@ TEST_F(Rewards, OnlyFacebookPlayersAboveLevelThreeAreOfferedAPost) {
         int level;
         bool offered;
     };
-    for (const Case& one : {Case{standin::FB_USER, 4, true}, Case{standin::FB_USER, 3, false},
-                            Case{standin::VK_USER, 9, false}}) {
+    for (const Case& one :
+         {Case{standin::FB_USER, 4, true}, Case{standin::FB_USER, 3, false}, Case{standin::VK_USER, 9, false}}) {
         prepare();
-        logIn({.level = one.level - 1, .edit = [&](standin::Account& account) { account.identity.userType = one.user; }});
+        logIn(
+            {.level = one.level - 1, .edit = [&](standin::Account& account) { account.identity.userType = one.user; }});
         reach(one.level);
         EXPECT_THAT(texts("Level_Up"), Contains(std::to_string(one.level)));
         tap("Yellow_Button");

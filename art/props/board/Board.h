@@ -13,7 +13,8 @@ public:
         std::array<int, 12> near;
         std::array<int, 12> far;
     };
-    static constexpr Stacks GAME_IN_PROGRESS{{-4, 0, 0, 0, 2, 0, 4, 2, 0, 1, 0, -2}, {4, 0, 0, 0, -3, 0, -4, 0, -2, 0, 0, 2}};
+    static constexpr Stacks GAME_IN_PROGRESS{{-4, 0, 0, 0, 2, 0, 4, 2, 0, 1, 0, -2},
+                                             {4, 0, 0, 0, -3, 0, -4, 0, -2, 0, 0, 2}};
 
     /// `root` is the art folder.
     Board(const Skin& skin, const Path& root);

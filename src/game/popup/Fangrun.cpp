@@ -46,7 +46,8 @@ void Fangrun::begin(int promoID) {
     root().removePopup(*this);
     const std::string path =
         "promotion/" + std::to_string(promoID) + '_' + std::string(Language::currentLanguage()) + ".png";
-    _download = loadPicture(contentServer(), path, [this](const engine::Texture& picture) { completeHandler(picture); });
+    _download =
+        loadPicture(contentServer(), path, [this](const engine::Texture& picture) { completeHandler(picture); });
 }
 
 void Fangrun::completeHandler(const engine::Texture& picture) {

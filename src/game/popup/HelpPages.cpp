@@ -46,12 +46,9 @@ constexpr Caption CLASSIC_BOARD[] = {
 };
 
 constexpr Caption LONG_BOARD[] = {
-    {{490, 0, 84, 60}, "yourHeadCheckers"},
-    {{0, 400, 84, 60}, "opponentHeadCheckers"},
-    {{354, 124, 84, 60}, "yourMovingDirection"},
-    {{126, 222, 84, 60}, "opponentMovingDirection"},
-    {{117, 73, 100, 60}, "opponentHomeArea"},
-    {{371, 254, 100, 60}, "yourHomeArea"},
+    {{490, 0, 84, 60}, "yourHeadCheckers"},      {{0, 400, 84, 60}, "opponentHeadCheckers"},
+    {{354, 124, 84, 60}, "yourMovingDirection"}, {{126, 222, 84, 60}, "opponentMovingDirection"},
+    {{117, 73, 100, 60}, "opponentHomeArea"},    {{371, 254, 100, 60}, "yourHomeArea"},
 };
 
 /// Shows what `compose` gives, now and after every language switch.
@@ -111,7 +108,8 @@ void HelpPages::addRules(int count, float leastHeight) {
     std::string rules;
     for (int i = 0; i < count; ++i) {
         if (i > 0) rules += '\n';
-        rules += static_cast<char>('a' + i) + (". " + Language::getText(std::string("rule") + static_cast<char>('A' + i)));
+        rules +=
+            static_cast<char>('a' + i) + (". " + Language::getText(std::string("rule") + static_cast<char>('A' + i)));
     }
     TextLook look = PROSE;
     look.align = Library::leading();
