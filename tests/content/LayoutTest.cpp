@@ -65,6 +65,8 @@ const Required NODES[] = {
     {"Popup Resign_Response", "Red_Button Yellow_Button"},
     {"Popup Profile_Popup", "Close Profile_Button Add_Friend Profile_Image_Border Image_Holder/"},
     {"Popup Help_Popup", "Close Community Rules Orange_Button Scroll_Left Scroll_Right"},
+    {"Popup Notification_Friends", "Accept_Notification Reject_Notification Close_Small Image_Holder/"},
+    {"Popup Notification_Shop", "Shop_Notification Close_Small"},
     {"Popup Online_Players", "Close Scroll_Left Scroll_Right"},
     {"Popup Online_Players Line", "Play_Button Image_Holder/"},
 
@@ -104,6 +106,13 @@ const Required NODES[] = {
     {"Popup3 Tournament_Finish Tournament_Money3", PRIZE},
     {"Popup3 Fangrun_Popup", "Orange_Button Fangrun_Box Fangrun_Tick Fangrun_Popup_Background"},
     {"Popup3 Mobile_Popup", "Close Mobile_AppStore_Button Mobile_GooglePlay_Button"},
+    {"Popup3 Challenge_Create_Table",
+     "Close Challenge_Selection_Classic Challenge_Selection_Russian Challenge_Tick Challenge_Clock_Left "
+     "Challenge_Clock_Right Challenge_Money_Left Challenge_Money_Right Challenge_Create_Game_Button"},
+    {"Popup3 Search_Popup",
+     "Close Search_Button Arrow_Big_Left Arrow_Big_Right Arrow_Left Arrow_Right Arrow_Orange_L Arrow_Orange_R "
+     "Female_Button Male_Button"},
+    {"Popup3 Search_Popup Search_Person", "Chalenge_Button Search_Border"},
     {"Popup3 Warning_Popup", "Close Orange_Button"},
 };
 

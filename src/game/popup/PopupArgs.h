@@ -101,10 +101,10 @@ struct ChallengeSelectionArgs {
 
 struct NotificationArgs {
     static constexpr PopupId ID = PopupId::NOTIFICATION;
-    enum Kind { FRIEND = 1, CHALLENGE = 4 };
+    enum Kind { FRIEND = 1, SHOP = 2, CHALLENGE = 4, RAMADAN = 5 };
     Kind kind = FRIEND;
-    PlayerSummary sender;
-    std::string variant;  ///< Of a challenge.
+    PlayerSummary sender;  ///< Of a friend request or a challenge.
+    std::string variant;   ///< Of a challenge.
 };
 
 /// What the calls to a tournament game and to a challenge have in common.
