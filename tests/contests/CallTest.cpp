@@ -140,10 +140,11 @@ TEST_F(Call, CallsStayInViewAndClearOfOneAnotherAtEverySize) {
         prepare(setup);
         logIn();
         receive(call("gotoTournament", 1));
+        popupManager().openPopup(NotificationArgs{});
         receive(call("gotoChallenge", 3));
 
         const std::vector<engine::Rect> boxes = panels();
-        ASSERT_THAT(boxes, SizeIs(2));
+        ASSERT_THAT(boxes, SizeIs(3));
         EXPECT_NEAR(boxes[0].y + boxes[0].height, Config::stageHeight(), 0.01);
         for (size_t index = 1; index < boxes.size(); ++index) {
             EXPECT_LE(boxes[index].y + boxes[index].height, boxes[index - 1].y + 0.01);

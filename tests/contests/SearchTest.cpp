@@ -93,7 +93,7 @@ TEST_F(Search, PagesHoldSixCardsAndTheArrowsStepFromThePageInView) {
     turn(PREVIOUS);
     EXPECT_EQ(names().at(0), "507");
 
-    findPlayers(5000);
+    findPlayers(500);
     EXPECT_EQ(names().at(0), "501");
     drag("Results", {-400, 0});
     wait(1000);

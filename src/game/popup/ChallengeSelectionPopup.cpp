@@ -34,7 +34,7 @@ ChallengeSelectionPopup::ChallengeSelectionPopup()
     label("Classic_Label", "classicBackgammon", {.size = 18});
     label("Long_Label", "longBackgammon", {.size = 18});
     label("Description", "createTableDesc", {.color = INK, .font = Fonts::MyriadProSemiBold});
-    button("Challenge_Create_Game_Button", "challenge", [this] { ok(); });
+    button("Challenge_Create_Game_Button", "challenge", [this] { ok(); }, {.size = 28});
     button("Close", [this] { close(); });
 }
 
