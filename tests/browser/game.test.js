@@ -1,14 +1,32 @@
+import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { eventually, Site, startStandIn } from './harness.js';
+import { Site, startStandIn } from './harness.js';
+import { playToFirstMove } from './mainRoad.js';
 
-test('the game logs in, loads its pictures and keeps asking the server', async (t) => {
-    const site = await Site.open(t, await startStandIn(t));
-    const sent = [];
+test('the game in its page goes from the splash to a move at the table by real mouse events', async (t) => {
+    const site = await Site.open(t, await startStandIn(t, ['--seed', '1']));
+    let sent = '';
+    let received = '';
     const fetched = [];
-    site.page.on('websocket', (socket) => socket.on('framesent', ({ payload }) => sent.push(payload.toString())));
+    site.page.on('websocket', (socket) => {
+        socket.on('framesent', ({ payload }) => (sent += payload.toString('latin1')));
+        socket.on('framereceived', ({ payload }) => (received += payload.toString('latin1')));
+    });
     site.page.on('response', (response) => response.ok() && fetched.push(response.url()));
     await site.load();
 
-    await eventually(() => fetched.some((address) => address.includes('/image.php')));
-    await eventually(() => sent.filter((frame) => frame.includes('onlinePlayerCount')).length >= 2);
+    const { mouse } = site.page;
+    await playToFirstMove({
+        inPage: true,
+        click: (x, y) => site.click(x, y),
+        async drag(from, to) {
+            await mouse.move(...(await site.place(...from)));
+            await mouse.down();
+            await mouse.move(...(await site.place(...to)));
+            await mouse.up();
+        },
+        sent: () => sent,
+        received: () => received,
+    });
+    assert.ok(fetched.some((address) => address.includes('/image.php')));
 });

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { readFile } from 'node:fs/promises';
+import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { setTimeout as pause } from 'node:timers/promises';
@@ -15,6 +15,7 @@ const DESIGN_WIDTH = 960;
 
 const root = fileURLToPath(new URL('../..', import.meta.url));
 export const built = (...names) => path.join(root, 'build', ...names);
+export const program = (name) => built(process.env.BRINDEL_PRESET ?? 'release', 'bin', name);
 
 /** Asks until the answer is the expected one. */
 export async function eventually(ask, expected = true) {
@@ -25,15 +26,21 @@ export async function eventually(ask, expected = true) {
 }
 
 /** The stand-in on free ports, serving the site until the test ends. Resolves to its web address. */
-export async function startStandIn(test, options = []) {
+export const startStandIn = async (test, options) => (await startStandInWithPorts(test, options)).web;
+
+/** The same; resolves to its web address and the game link's TCP port. */
+export async function startStandInWithPorts(test, options = []) {
+    await mkdir(built('web/site'), { recursive: true });
     const standIn = spawn(
-        built(process.env.BRINDEL_PRESET ?? 'release', 'bin/brindel-standin'),
+        program('brindel-standin'),
         ['--content', built('content'), '--site', built('web/site'), '--port', '0', '--http-port', '0', ...options],
         { stdio: ['ignore', 'pipe', 'inherit'] },
     );
     test.after(() => standIn.kill());
     await once(standIn, 'spawn');
-    for await (const line of createInterface(standIn.stdout)) return line.match(/http:\/\/[\d.:]+/)[0];
+    for await (const line of createInterface(standIn.stdout)) {
+        return { web: line.match(/http:\/\/[\d.:]+/)[0], gamePort: Number(line.match(/game=[\d.]+:(\d+)/)[1]) };
+    }
     throw new Error('the stand-in did not start');
 }
 
