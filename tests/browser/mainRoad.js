@@ -8,17 +8,32 @@ const AFTER_HEAD = [685, 639, 594, 549, 504, 418].map((x) => [x, 90]);
 
 const read = (path) => readFileSync(built('content', path), 'utf8');
 const attribute = (tag, name) => tag.match(new RegExp(` ${name}="([^"]*)"`))?.[1];
-const tagNamed = (xml, name) => xml.match(new RegExp(`<\\w+ name="${name}"[^>]*>`))[0];
+const tagNamed = (xml, name) => xml.match(new RegExp(`<\\w+ name="${name}"[^>]*>`))?.[0] ?? '';
 
-/** The box of a template's node; with `dialog`, of the first one of that name inside it. */
-function boxOf(template, name, dialog = '') {
-    const nodes = read(`templates/${template}.xml`);
-    const node = tagNamed(nodes.slice(dialog ? nodes.indexOf(`name="${dialog}"`) : 0), name);
-    const size = attribute(node, 'width')
-        ? [attribute(node, 'width'), attribute(node, 'height')]
-        : attribute(tagNamed(read(`2x/media/layout/${template}.xml`), name), 'size').split(' ');
-    const [x, y, width, height] = [attribute(node, 'x'), attribute(node, 'y'), ...size].map(Number);
-    return { x, y, width, height, middle: [x + width / 2, y + height / 2] };
+/** The boxes of a template's nodes by name; with `dialog`, of those directly inside it. */
+function boxesOf(template, dialog) {
+    const regions = read(`2x/media/layout/${template}.xml`);
+    const boxes = new Map();
+    const path = [];
+    for (const tag of read(`templates/${template}.xml`).match(/<\/?node[^>]*>/g)) {
+        const name = attribute(tag, 'name');
+        if (!name) {
+            path.pop();
+        } else if (!tag.endsWith('/>')) {
+            path.push(name);
+        } else if (path.join() === (dialog ?? '')) {
+            const given = [attribute(tag, 'width'), attribute(tag, 'height')];
+            const size = given[0] ? given : (attribute(tagNamed(regions, name), 'size')?.split(' ') ?? [0, 0]);
+            const [x, y, width, height] = [attribute(tag, 'x'), attribute(tag, 'y'), ...size].map(Number);
+            boxes.set(name, { x, y, right: x + width, bottom: y + height });
+        }
+    }
+    return boxes;
+}
+
+function middleOf(...boxes) {
+    const between = (low, high) => (Math.min(...boxes.map((box) => box[low])) + Math.max(...boxes.map((box) => box[high]))) / 2;
+    return [between('x', 'right'), between('y', 'bottom')];
 }
 
 /**
@@ -27,11 +42,11 @@ function boxOf(template, name, dialog = '') {
  * so far, and `inPage`.
  */
 export async function playToFirstMove(client) {
-    const click = (template, name) => client.click(...boxOf(template, name).middle);
+    const click = (template, name) => client.click(...middleOf(boxesOf(template).get(name)));
     const clickInDialog = (template, dialog, name) => {
-        const { width, height } = boxOf(template, dialog);
-        const [x, y] = boxOf(template, name, dialog).middle;
-        return client.click(x + (960 - width) / 2, y + ((client.inPage ? 800 : 640) - height) / 2);
+        const boxes = boxesOf(template, dialog);
+        const [[x, y], [centreX, centreY]] = [middleOf(boxes.get(name)), middleOf(...boxes.values())];
+        return client.click(480 + x - centreX, (client.inPage ? 400 : 320) + y - centreY);
     };
 
     // Pings begin when the splash has gone, and a second later a page has opened its invitation to the apps.
@@ -42,7 +57,7 @@ export async function playToFirstMove(client) {
     await clickInDialog('Popup', 'Backgammon_Selection', 'Long_Backgammon');
     await eventually(() => client.received().includes('opponent'));
 
-    const board = boxOf('Game_Screen', 'Backgammon');
+    const board = boxesOf('Game_Screen').get('Backgammon');
     const onBoard = ([x, y]) => [board.x + x, board.y + y];
     await eventually(async () => {
         await click('Game_Screen', 'Dice_Button');
