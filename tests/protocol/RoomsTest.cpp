@@ -155,6 +155,18 @@ TEST_F(Rooms, AtATableACallElsewhereOnlyLeavesIt) {
     EXPECT_EQ(only<LeaveRoomRequest>(), (LeaveRoomRequest{4, 40}));
 }
 
+TEST_F(Rooms, ATableMessageAfterTheLeaveEventDoesNotTrapThePlayer) {
+    sitDown();
+    receive(LeaveRoomEvent{4, 40});
+    const std::pair<const char*, const char*> waysOut[] = {{"finish", "Finish_Popup/Orange_Button"},
+                                                           {"startGame", "Quit_Button"}};
+    for (const auto& [action, button] : waysOut) {
+        receive(support::sampleMessage(action));
+        tap(button);
+        EXPECT_TRUE(canTap("Quick_Game_Button")) << action;
+    }
+}
+
 TEST_F(Rooms, AGenericErrorEndsWhateverIsPendingSoThatItCanBeAskedAgain) {
     const auto failsTwice = [&](const std::function<void()>& ask) {
         for (int attempt = 0; attempt < 2; ++attempt) {

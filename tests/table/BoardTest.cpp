@@ -71,10 +71,10 @@ TEST(BoardGeometry, StacksGrowInLayersAndShrinkWithTheDistance) {
     EXPECT_EQ(geometry::checkerPlace(3, 10), geometry::checkerPlace(3, 1));
     EXPECT_EQ(geometry::ghostPlace(3, 5), geometry::checkerPlace(3, 0));
 
-    EXPECT_TRUE(geometry::acceptsDrop(5, {514.1F + 34.9F, 444.8F}));
-    EXPECT_FALSE(geometry::acceptsDrop(5, {514.1F + 35.2F, 444.8F}));
-    EXPECT_TRUE(geometry::acceptsDrop(5, {502, 145}));
-    EXPECT_FALSE(geometry::acceptsDrop(5, {502, 144}));
+    EXPECT_TRUE(geometry::isCheckerInside(5, {514.1F + 34.9F, 444.8F}));
+    EXPECT_FALSE(geometry::isCheckerInside(5, {514.1F + 35.2F, 444.8F}));
+    EXPECT_TRUE(geometry::isCheckerInside(5, {502, 145}));
+    EXPECT_FALSE(geometry::isCheckerInside(5, {502, 144}));
 }
 
 TEST_F(Board, ADraggedCheckerFollowsThePointerAndLandsOnTheNearestWay) {
@@ -215,11 +215,13 @@ TEST_F(Board, ValuesOutOfRangeChangeNothing) {
         synchronize("", bad);
         synchronize("", 0, bad);
         server().send(action("sendGift").setInteger("gid", bad * (bad == 28 ? 100 : 1)).setInteger("pind", 0));
+        server().send(action("sendGift").setInteger("gid", 1).setInteger("pind", bad));
     }
     board().move(3, 2, 0);
 
     EXPECT_EQ(position(), CLASSIC_START);
     EXPECT_EQ(texts("Game_Screen"), before);
+    EXPECT_EQ(count("Present_Icon"), 2U);
     EXPECT_EQ(board().model().dice().totalDie(), 4);
     EXPECT_TRUE(TablePlayer::canMove());
 }
@@ -239,7 +241,7 @@ TEST_F(Board, OwnDiceSpinUntilTheirValuesComeAndLandByTheClock) {
     server().claim("dice");
     player().roll();
     wait(3000);
-    const DicePair& dice = board().view().dice(Side::MINE);
+    const DicePair& dice = board().view().dice(Side::MY_CHECKER);
     EXPECT_EQ(dice.first.face(), 0);
 
     server().send(action("dice").setInteger("die1", 2).setInteger("die2", 5).setInteger("index", mySeat()));
@@ -272,7 +274,7 @@ TEST_F(Board, AFrameOfRollingOrDraggingAllocatesNothing) {
     for (int step = 2; step < 22; ++step) frame(static_cast<float>(step));
     EXPECT_EQ(engine::allocationCount(), before);
     EXPECT_EQ(platform().fakeGraphics().framesDrawn(), drawn + 20);
-    EXPECT_EQ(board().view().dice(Side::MINE).first.face(), 0);
+    EXPECT_EQ(board().view().dice(Side::MY_CHECKER).first.face(), 0);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Screen, ABlankThrowPassesTheTurn) {
     stage("24.01;5.014;18.113;20.12", 6, 4);
     EXPECT_THAT(toasts(), ElementsAre(text("blankThrow")));
     EXPECT_TRUE(shows(text("opponentTurn")));
-    EXPECT_EQ(board().view().dice(Side::MINE).second.face(), 4);
+    EXPECT_EQ(board().view().dice(Side::MY_CHECKER).second.face(), 4);
 }
 
 TEST_F(Screen, TheLeaderOfTheRaceHasTheLongerBarAndLaughs) {

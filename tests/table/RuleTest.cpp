@@ -20,6 +20,13 @@ BoardModel boardOf(Variant variant, const char* state, int first, int second) {
     return board;
 }
 
+Position startPosition(Variant variant) {
+    Situation situation;
+    situation.variant = variant;
+    Rule::setStart(situation);
+    return situation.position;
+}
+
 Slots waysOf(const BoardModel& board, SlotIndex from) {
     const Ways ways = board.waysFrom(from);
     return {ways.begin(), ways.end()};
@@ -50,10 +57,10 @@ TEST(Rule, StartPositionsAreEvenRaces) {
         {UNKNOWN, "", 0},
     };
     for (const auto& c : cases) {
-        const Position position = Rule::startPosition(c.variant);
+        const Position position = startPosition(c.variant);
         EXPECT_EQ(BoardState::write(position, 0), c.state);
-        EXPECT_EQ(position.pips(Side::MINE, c.variant), c.pips);
-        EXPECT_EQ(position.pips(Side::OPPONENT, c.variant), c.pips);
+        EXPECT_EQ(position.pips(Side::MY_CHECKER, c.variant), c.pips);
+        EXPECT_EQ(position.pips(Side::OPPONENT_CHECKER, c.variant), c.pips);
         EXPECT_EQ(position.pipShare(c.variant), c.pips == 0 ? 0 : 50);
     }
 }
@@ -182,7 +189,7 @@ TEST(BoardState, ReadsWhatTheServerMayWrite) {
         {CLASSIC, "", ""},
         {CLASSIC, "23.015;0.115", "0.115;23.015;"},
         {CLASSIC, "5.03;;6.01", "5.03;"},
-        {CLASSIC, "28.01;-1.01;5.03", "5.03;"},
+        {CLASSIC, "28.01;-1.01;30.799;5.03", "5.03;"},
         {CLASSIC, "7.11;7.02", "7.02;"},
         {ARABIC, "7.11;7.02", "7.11;7.02;"},
         {ARABIC, "7.12;7.02", "7.02;"},
@@ -196,15 +203,15 @@ TEST(BoardState, ReadsWhatTheServerMayWrite) {
 }
 
 TEST(BoardState, NoCheckerIsLostOrMadeByAStrangeState) {
-    Position position = Rule::startPosition(CLASSIC);
+    Position position = startPosition(CLASSIC);
     position.restack(BoardState::parse("3.010;4.010").value().stacks(CLASSIC, 1));
     EXPECT_EQ(BoardState::write(position, 1), "3.010;4.05;");
-    EXPECT_EQ(position.spare(Side::MINE), 15);
+    EXPECT_EQ(position.spare(Side::MY_CHECKER), 15);
 
     for (const Move move : {Move{0, 5}, {3, 28}, {-2, 3}}) EXPECT_FALSE(position.move(move));
 
-    position.restack(Rule::startPosition(CLASSIC).stacks());
-    EXPECT_EQ(position, Rule::startPosition(CLASSIC));
+    position.restack(startPosition(CLASSIC).stacks());
+    EXPECT_EQ(position, startPosition(CLASSIC));
 }
 
 }  // namespace

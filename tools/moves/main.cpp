@@ -37,7 +37,7 @@ std::optional<BoardModel> readTurn(const std::string& line) {
     BoardModel board;
     board.restart(variant);
     board.restack(state->stacks(variant, MY_SEAT));
-    board.setFirstRoll(firstRoll);
+    board.setBeginning(firstRoll);
     board.dealOwnRoll(first, second);
     return board;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Node.h"
+#include "game/app/Config.h"
 #include "game/human/MyPlayer.h"
 #include "game/human/OpponentPlayer.h"
 #include "game/human/Rows.h"
@@ -14,6 +16,7 @@ namespace game {
 
 class GameScreen;
 class Header;
+class Line;
 class Loading;
 class PopupManager;
 class View;
@@ -34,6 +37,13 @@ struct GameDetails {
 class Game : public engine::Node {
 public:
     enum ScreenId { NO_SCREEN, ZONE_SCREEN, GAME_SCREEN };
+
+    // The board's tables, in its own coordinates. Their values stand in piece/BoardGeometry.cpp.
+
+    /// Each slot's axis: from the centre of its first checker in the direction in which its stack grows.
+    static const std::array<Line, Config::MAX_SLOTS> lines;
+    /// The corners of the two own dice, then of the opponent's.
+    static const std::array<engine::Point, 4> dices;
 
     /// Throws `std::logic_error` before the first login.
     static Game& getInstance();

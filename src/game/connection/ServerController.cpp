@@ -52,7 +52,11 @@ ServerController::ServerController() : _link(std::make_unique<ServerLink>()) {
     };
     onceScreensExist(client.joinRoomEvent, [this, &client](const net::JoinRoomEvent& event) {
         const net::Room room = *client.zones().room(event.roomId);
-        _gameJoining && !_gameJoining->roomCame ? onGameRoomJoined(room) : onLobbyRoomJoined(room);
+        if (_gameJoining && !_gameJoining->onJoinRoomEventCame) {
+            onGameRoomJoined(room);
+        } else {
+            onLobbyRoomJoined(room);
+        }
     });
     onceScreensExist(client.leaveRoomEvent, [this](const net::LeaveRoomEvent& event) { onLeaveRoom(event.roomId); });
     onceScreensExist(client.createOrJoinGameResponse,
@@ -98,7 +102,12 @@ void ServerController::leaveRoom() {
 }
 
 void ServerController::leaveGameRoom() {
-    leave(_gameRoom);
+    if (_gameRoom) {
+        leave(_gameRoom);
+    } else if (canRequest() && !_gameJoining) {
+        // A table message that came after the leave event has left the screen or a result behind.
+        root().switchScreen(Game::ZONE_SCREEN);
+    }
 }
 
 void ServerController::quickJoin(const std::string& gameType, bool createOnly, int money, int time) {
@@ -137,7 +146,7 @@ void ServerController::joinGame(int gameId) {
 
 bool ServerController::sendMessage(net::TypedMap payload) {
     if (!canRequest()) return false;
-    const char* plugin = _gameRoom ? PLUGIN_NAME : _room ? LOBBY_PLUGIN : SERVER_PLUGIN;
+    const char* plugin = _gameRoom ? pluginName : _room ? LOBBY_PLUGIN : SERVER_PLUGIN;
     const net::Room room = _gameRoom.value_or(_room.value_or(net::Room{}));
     return _link->client().send(net::PluginRequest{plugin, room.zoneId, room.id, std::move(payload)});
 }
@@ -200,7 +209,7 @@ void ServerController::onLobbyRoomJoined(const net::Room& room) {
 
 void ServerController::onGameRoomJoined(const net::Room& room) {
     _gameRoom = room;
-    _gameJoining->roomCame = true;
+    _gameJoining->onJoinRoomEventCame = true;
     checkGame();
 }
 
@@ -209,7 +218,7 @@ void ServerController::onCreateOrJoinGameResponse(const net::CreateOrJoinGameRes
     _roomJoining = false;
     if (response.successful && takeGameDetails(response.gameDetails)) {
         _gameId = response.gameId;
-        _gameJoining->answerCame = true;
+        _gameJoining->onCreateOrJoinGameResponseCame = true;
         checkGame();
     } else {
         onTableJoinFailed(true);
@@ -217,7 +226,7 @@ void ServerController::onCreateOrJoinGameResponse(const net::CreateOrJoinGameRes
 }
 
 void ServerController::checkGame() {
-    if (!_gameJoining->roomCame || !_gameJoining->answerCame) return;
+    if (!_gameJoining->onJoinRoomEventCame || !_gameJoining->onCreateOrJoinGameResponseCame) return;
     _gameJoining.reset();
     // The server's "startGame" switches the screen, which takes the overlay or the banner away.
     _rejoin.reset();
@@ -225,7 +234,7 @@ void ServerController::checkGame() {
 }
 
 void ServerController::onTableJoinFailed(bool warn) {
-    const bool seated = _gameJoining->roomCame;
+    const bool seated = _gameJoining->onJoinRoomEventCame;
     endPendingRequests();
     root().removeLoading();
     if (std::exchange(_rejoin, std::nullopt)) {

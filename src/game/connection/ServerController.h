@@ -45,6 +45,7 @@ public:
     void quickJoinByID(int gameId);
     /// Sits down at a listed or announced table, without the busy overlay.
     void joinGame(int gameId);
+    /// Leads back to the lobby screen: with the server's leave event, or at once when no table is held.
     void leaveGameRoom();
 
     /// Addresses the payload to the plug-in of the room that the player is in; false when it was dropped.
@@ -55,8 +56,8 @@ public:
 private:
     /// A table join is complete when both the room's join event and the successful answer have come.
     struct TableJoin {
-        bool roomCame = false;
-        bool answerCame = false;
+        bool onJoinRoomEventCame = false;
+        bool onCreateOrJoinGameResponseCame = false;
     };
     /// Where the player was when the link dropped.
     struct Rejoin {

@@ -43,12 +43,12 @@ net::QuickJoinRequest TableRequest::publicTable(bool createOnly) const {
     net::QuickJoinRequest request = hiddenTable();
     request.hidden = false;
     request.createOnly = createOnly;
-    request.criteria = {PLUGIN_NAME, net::TypedMap().setString("gameType", gameType).setString("zoneName", zoneName)};
+    request.criteria = {pluginName, net::TypedMap().setString("gameType", gameType).setString("zoneName", zoneName)};
     return request;
 }
 
 net::QuickJoinRequest TableRequest::hiddenTable() const {
-    return {.gameType = PLUGIN_NAME,
+    return {.gameType = pluginName,
             .zoneName = zoneName,
             .hidden = true,
             .locked = false,

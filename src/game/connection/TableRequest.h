@@ -7,7 +7,7 @@
 namespace game {
 
 /// The server's name for this game, which is also that of a game room's plug-in.
-inline constexpr const char* PLUGIN_NAME = "Backgammon";
+inline constexpr const char* pluginName = "Backgammon";
 
 /// The table that the player asks for.
 struct TableRequest {

@@ -20,7 +20,7 @@ bool isMySeat(int seat) {
 }
 
 Side sideOf(int seat) {
-    return isMySeat(seat) ? Side::MINE : Side::OPPONENT;
+    return isMySeat(seat) ? Side::MY_CHECKER : Side::OPPONENT_CHECKER;
 }
 
 }  // namespace
@@ -37,10 +37,12 @@ void Backgammon::decideTableBackground(int itemId) {
 }
 
 void Backgammon::decideBackground(int itemId) {
-    _decor.loadSkin(itemId, [this](const engine::TextureAtlas& skin) {
-        _view.applySkin(skin);
-        MessageFactory::prepareAndSend(MessageFactory::OPPONENT);
-    });
+    _decor.loadSkin(itemId, [this](const engine::TextureAtlas& skin) { loaded(skin); });
+}
+
+void Backgammon::loaded(const engine::TextureAtlas& skin) {
+    _view.applySkin(skin);
+    MessageFactory::prepareAndSend(MessageFactory::OPPONENT);
 }
 
 void Backgammon::restart() {
@@ -53,21 +55,21 @@ void Backgammon::restart() {
 
 void Backgammon::reset() {
     _rolled = false;
-    _autoRoll.reset();
+    _rollInterval.reset();
     clearMoveAids();
     _view.hideDice();
 }
 
 void Backgammon::rolling() {
-    DicePair& dice = _view.dice(Side::MINE);
-    if (_turnIndex == NOBODY) {
+    DicePair& dice = _view.dice(MY_CHECKER);
+    if (_gameScreen.beginning()) {
         dice.second.roll();
     } else if (isMyTurn()) {
         dice.first.roll();
         dice.second.roll();
-        _view.dice(Side::OPPONENT).hide();
+        _view.dice(OPPONENT_CHECKER).hide();
     }
-    _autoRoll.reset();
+    _rollInterval.reset();
 }
 
 void Backgammon::resetDice() {
@@ -106,7 +108,7 @@ void Backgammon::setDice(int die1, int die2, bool rolled, int rollerSeat) {
     _view.dice(opposite(roller)).hide();
 
     _rolled = rolled;
-    if (roller == Side::MINE && isMyTurn()) {
+    if (roller == MY_CHECKER && isMyTurn()) {
         withdrawRoll();
         _model.dealOwnRoll(die1, die2);
         showPossibleCheckers();
@@ -118,7 +120,7 @@ void Backgammon::setDice(int die1, int die2, bool rolled, int rollerSeat) {
 void Backgammon::move(SlotIndex from, SlotIndex to, int moverSeat) {
     if (!isMySeat(moverSeat)) return broke(from, to, moverSeat);
     if (!_model.takeBack({from, to})) return;
-    _view.showHints({});
+    _view.clearPossibleCheckers();
     positionChanged();
 }
 
@@ -171,27 +173,31 @@ void Backgammon::beginTurn() {
 
 void Backgammon::offerRoll(engine::Milliseconds autoRollDelay) {
     if (_gameScreen.autoDiceActive()) {
-        _autoRoll = engine::after(autoRollDelay, [this] { _gameScreen.roll(); });
+        _rollInterval = engine::after(autoRollDelay, [this] { _gameScreen.roll(); });
     } else {
         _gameScreen.setDiceActive(true);
     }
 }
 
 void Backgammon::withdrawRoll() {
-    _autoRoll.reset();
+    _rollInterval.reset();
     _gameScreen.setDiceActive(false);
     if (isMyTurn() || _turnIndex == NOBODY) _gameScreen.turnIndicator().noBodiesTurn();
 }
 
 void Backgammon::clearMoveAids() {
     _drag.cancel();
-    _view.showHints({});
+    _view.clearPossibleCheckers();
     _gameScreen.hideUndo();
 }
 
 void Backgammon::positionChanged() {
     _drag.cancel();
     _view.show(_model.position());
+    evaluateStatistics();
+}
+
+void Backgammon::evaluateStatistics() {
     _gameScreen.setBar(_model.position().pipShare(_model.variant()));
 }
 

@@ -5,6 +5,10 @@
 #include "game/piece/BoardModel.h"
 #include "game/piece/CheckerDrag.h"
 
+namespace engine {
+class TextureAtlas;
+}
+
 namespace game {
 
 class BoardState;
@@ -18,6 +22,8 @@ class TableDecor;
 /// Slots are in the local player's frame. An operation given a slot, die or seat out of range does nothing.
 class Backgammon : public engine::Node, public VariantNames, private CheckerDrag::Referee {
 public:
+    using enum Side;
+
     /// The turn seat while the start roll has not decided.
     static constexpr int NOBODY = -1;
     /// The outcomes of a start die that name no seat.
@@ -71,6 +77,7 @@ private:
     std::optional<Ways> showWay(SlotIndex from) const override;
     void relocateMe(SlotIndex from, std::optional<SlotIndex> to) override;
 
+    void loaded(const engine::TextureAtlas& skin);
     /// Sets the clock, the indicator and the roll button for the turn seat.
     void beginTurn();
     void offerRoll(engine::Milliseconds autoRollDelay);
@@ -78,6 +85,8 @@ private:
     /// Ends a drag and takes the hints and the undo button away.
     void clearMoveAids();
     void positionChanged();
+    /// Shows how the race stands.
+    void evaluateStatistics();
     void showPossibleCheckers();
 
     GameScreen& _gameScreen;
@@ -87,7 +96,7 @@ private:
     BoardModel _model;
     int _turnIndex = NOBODY;
     bool _rolled = false;
-    engine::Handle _autoRoll;
+    engine::Handle _rollInterval;  ///< The pending auto roll.
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/Geometry.h"
 #include "game/piece/BoardTypes.h"
 
@@ -12,8 +10,6 @@ namespace game::geometry {
 constexpr int COLUMN = 5;
 
 constexpr engine::Rect BOARD{0, 0, 922, 500};
-constexpr std::array<engine::Point, 2> MY_DICE{{{610, 186}, {525, 186}}};
-constexpr std::array<engine::Point, 2> OPPONENT_DICE{{{178, 186}, {271, 186}}};
 constexpr engine::Point MY_TRAY{810, 240};
 constexpr engine::Point OPPONENT_TRAY{770, 4};
 
@@ -29,7 +25,7 @@ engine::Point checkerPlace(SlotIndex slot, int place);
 /// The centre of the ghost on a slot that holds `count` checkers.
 engine::Point ghostPlace(SlotIndex slot, int count);
 
-/// Whether a checker let go at `drop` is near enough to a point to land on it.
-bool acceptsDrop(SlotIndex point, engine::Point drop);
+/// Whether a checker let go at `checkPoint` is near enough to a point to land on it.
+bool isCheckerInside(SlotIndex point, engine::Point checkPoint);
 
 }  // namespace game::geometry

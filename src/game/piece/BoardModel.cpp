@@ -5,19 +5,20 @@
 namespace game {
 
 void BoardModel::restart(Variant variant) {
-    _situation = {variant, Rule::startPosition(variant), Dice{}, 0};
-    _firstRoll = true;
+    _situation.variant = variant;
+    _situation.dice.restart();
+    Rule::setStart(_situation);
 }
 
 void BoardModel::restack(const Stacks& stacks) {
     _situation.position.restack(stacks);
     // No first roll can be blocked, so a full head tells exactly whether it is still to be played.
-    _firstRoll = position()[slots::HEAD].count(Side::MINE) == CHECKERS_PER_SIDE;
+    _situation.beginning = position()[slots::HEAD].count(Side::MY_CHECKER) == CHECKERS_PER_SIDE;
 }
 
 void BoardModel::dealOwnRoll(int first, int second) {
     _situation.dice.setDice(first, second);
-    _situation.headMovementCount = Rule::headAllowance(first, second, std::exchange(_firstRoll, false));
+    _situation.headMovementCount = Rule::headAllowance(first, second, std::exchange(_situation.beginning, false));
 }
 
 Ways BoardModel::waysFrom(SlotIndex from) const {
@@ -26,7 +27,7 @@ Ways BoardModel::waysFrom(SlotIndex from) const {
 
 void BoardModel::play(Move move) {
     assert(waysFrom(move.from).contains(move.to));
-    if (slots::isPoint(move.to) && Rule::hits(variant(), position()[move.to])) relocate({move.to, slots::OPPONENT_BAR});
+    if (slots::isPoint(move.to) && Rule::hits(variant(), position()[move.to])) brokenChecker(move.to);
     relocate(move);
     _situation.dice.removeDie(Rule::pipsUsed(dice(), move));
     if (move.from == slots::HEAD) --_situation.headMovementCount;

@@ -20,7 +20,7 @@ public:
     void restack(const Stacks& stacks);
 
     /// Whether the next own roll is the first of the game.
-    void setFirstRoll(bool firstRoll) { _firstRoll = firstRoll; }
+    void setBeginning(bool beginning) { _situation.beginning = beginning; }
 
     /// Deals a roll that the local player is to play, and with it the turn's head allowance.
     void dealOwnRoll(int first, int second);
@@ -44,8 +44,10 @@ public:
     bool takeBack(Move move);
 
 private:
+    /// Sends the lone opponent checker on a point to its bar.
+    void brokenChecker(SlotIndex point) { relocate({point, slots::OPPONENT_BAR}); }
+
     Situation _situation;
-    bool _firstRoll = true;
 };
 
 }  // namespace game

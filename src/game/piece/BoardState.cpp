@@ -26,8 +26,9 @@ std::optional<BoardState> BoardState::parse(std::string_view text) {
         const auto slot = parseNumber(item.substr(0, stop));
         const auto count = parseNumber(item.substr(stop + 2));
         const int seat = item[stop + 1] - '0';
+        if (slot && !slots::exists(*slot)) continue;
         if (!slot || !count || !isSeat(seat) || *count < 0 || *count > CHECKERS_PER_SIDE) return std::nullopt;
-        if (slots::exists(*slot)) state._items.push_back({*slot, seat, *count});
+        state._items.push_back({*slot, seat, *count});
     }
     return state;
 }
@@ -39,7 +40,7 @@ std::string BoardState::write(const Position& position, int mySeat) {
         const Side top = stack.owner();
         for (const Side side : {opposite(top), top}) {
             if (stack.empty() || stack.count(side) == 0) continue;
-            const int seat = side == Side::MINE ? mySeat : otherSeat(mySeat);
+            const int seat = side == Side::MY_CHECKER ? mySeat : otherSeat(mySeat);
             text += std::to_string(slot) + '.' + std::to_string(seat) + std::to_string(stack.count(side)) + ';';
         }
     }
@@ -50,7 +51,7 @@ Stacks BoardState::stacks(Variant variant, int mySeat) const {
     Stacks stacks{};
     for (const Item& item : _items) {
         Stack& stack = stacks[static_cast<std::size_t>(item.slot)];
-        const Side side = item.seat == mySeat ? Side::MINE : Side::OPPONENT;
+        const Side side = item.seat == mySeat ? Side::MY_CHECKER : Side::OPPONENT_CHECKER;
         const bool pins =
             variant == Variant::ARABIC && slots::isPoint(item.slot) && stack.size() == 1 && stack.owner() != side;
         if (!pins) stack = {};

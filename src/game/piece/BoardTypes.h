@@ -7,10 +7,10 @@
 namespace game {
 
 /// Whose a checker is, seen from the local player. A slot belongs to the side of its top checker.
-enum class Side { NONE = -1, MINE = 0, OPPONENT = 1 };
+enum class Side { NO_CHECKER = -1, MY_CHECKER = 0, OPPONENT_CHECKER = 1 };
 
 constexpr Side opposite(Side side) {
-    return side == Side::MINE ? Side::OPPONENT : Side::MINE;
+    return side == Side::MY_CHECKER ? Side::OPPONENT_CHECKER : Side::MY_CHECKER;
 }
 
 /// A place for checkers in the local player's frame: own checkers travel from point 23 down to point 0.

@@ -35,22 +35,26 @@ public:
 
     /// Hints the top checkers of these slots, and no others.
     void showHints(SlotSet hinted);
-    /// Puts ghosts on these slots, and on no others.
-    void showGhosts(const Ways& ways);
+    void clearPossibleCheckers();
 
-    DicePair& dice(Side side) { return side == Side::MINE ? _myDice : _opponentDice; }
-    const DicePair& dice(Side side) const { return side == Side::MINE ? _myDice : _opponentDice; }
+    /// Puts a ghost on a slot. There are as many as a checker can have ways.
+    void addFakeChecker(SlotIndex index);
+    void clearFakeCheckers();
+
+    DicePair& dice(Side side) { return side == Side::MY_CHECKER ? _myDice : _opponentDice; }
+    const DicePair& dice(Side side) const { return side == Side::MY_CHECKER ? _myDice : _opponentDice; }
     void hideDice();
 
 private:
     using Checkers = std::vector<std::shared_ptr<Checker>>;
 
+    void updateCheckerSkin(const engine::Texture& mine, const engine::Texture& opponent);
     Checkers& spares(Side side) { return _spares[static_cast<std::size_t>(side)]; }
 
     // The layers, bottom first.
     engine::Image& _picture;
-    CollectedCheckerSlot& _myTray;
-    CollectedCheckerSlot& _opponentTray;
+    CollectedCheckerSlot& _myCheckerSlot;
+    CollectedCheckerSlot& _opponentCheckerSlot;
     engine::Node& _standing;
     engine::Node& _diceLayer;
     engine::Node& _ghostLayer;
@@ -59,7 +63,8 @@ private:
     DicePair _myDice;
     DicePair _opponentDice;
     std::array<Slot*, slots::COUNT> _slots{};
-    std::array<FakeCheckerContainer*, Ways::CAPACITY> _ghosts{};
+    std::array<FakeCheckerContainer*, Ways::CAPACITY> _fakeCheckers{};
+    std::size_t _fakeCheckersShown = 0;
     Checkers _checkers;
     std::array<Checkers, 2> _spares;
 };

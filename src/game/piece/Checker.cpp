@@ -17,9 +17,9 @@ constexpr engine::Point HALO_OFFSET{-12, -13};
 
 }  // namespace
 
-Checker::Checker(Side side)
+Checker::Checker(Side type)
     : Node("Checker"),
-      _side(side),
+      _type(type),
       _image(add<engine::Image>()),
       _glow(addChild(Assets::getImage("Collection", "Glow"))),
       _hint(addChild(Assets::getImage("Collection", "Hint"))) {
@@ -28,7 +28,7 @@ Checker::Checker(Side side)
 }
 
 void Checker::changeSkin(const engine::Texture& mine, const engine::Texture& opponent) {
-    _image.setTexture(_side == Side::MINE ? mine : opponent);
+    _image.setTexture(_type == Side::MY_CHECKER ? mine : opponent);
     _image.setPosition(-_image.size().width / 2, -_image.size().height / 2);
     for (engine::Image* halo : {&_glow, &_hint}) {
         halo->setPosition(_image.x() + HALO_OFFSET.x, _image.y() + HALO_OFFSET.y);

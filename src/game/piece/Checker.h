@@ -8,9 +8,9 @@ namespace game {
 /// The picture of one checker, centred on its position in board coordinates and sized by the perspective.
 class Checker : public engine::Node {
 public:
-    explicit Checker(Side side);
+    explicit Checker(Side type);
 
-    Side side() const { return _side; }
+    Side type() const { return _type; }
     void changeSkin(const engine::Texture& mine, const engine::Texture& opponent);
 
     /// Goes there at once, ending a flight.
@@ -18,7 +18,8 @@ public:
     /// Glides there from wherever it is, replacing an earlier flight.
     void flyTo(engine::Point place, std::function<void()> onArrival);
 
-    void setHighlighted(bool highlighted) { _glow.setVisible(highlighted); }
+    void highlight() { _glow.setVisible(true); }
+    void unhighlight() { _glow.setVisible(false); }
     /// The hint goes by itself after some seconds.
     void showHint();
     void hideHint();
@@ -27,7 +28,7 @@ public:
 private:
     void standAt(engine::Point place);
 
-    Side _side;
+    Side _type;
     engine::Image& _image;
     engine::Image& _glow;
     engine::Image& _hint;

@@ -9,9 +9,9 @@ namespace {
 
 /// Of the listed points that accept the drop, the one nearest the source. Without one, a checker that may be borne
 /// off is, wherever it was let go: a tap is enough.
-std::optional<SlotIndex> destination(SlotIndex from, const Ways& ways, engine::Point drop) {
+std::optional<SlotIndex> destination(SlotIndex from, const Ways& ways, engine::Point checkPoint) {
     for (SlotIndex point = from - 1; point >= 0; --point) {
-        if (ways.contains(point) && geometry::acceptsDrop(point, drop)) return point;
+        if (ways.contains(point) && geometry::isCheckerInside(point, checkPoint)) return point;
     }
     if (ways.contains(slots::MY_TRAY)) return slots::MY_TRAY;
     return std::nullopt;
@@ -24,9 +24,9 @@ CheckerDrag::CheckerDrag(BoardView& view, Referee& referee)
 
 void CheckerDrag::cancel() {
     if (!_grip) return;
-    _grip->checker->setHighlighted(false);
-    _view.slot(_grip->from).settleChecker();
-    _view.showGhosts({});
+    _grip->activeChecker->unhighlight();
+    _view.slot(_grip->activeSlot).settleChecker();
+    _view.clearFakeCheckers();
     _grip.reset();
 }
 
@@ -40,7 +40,7 @@ void CheckerDrag::touched(const engine::Touch& touch) {
         if (touch.phase == TouchPhase::BEGAN) begin(touch.id, point);
     } else if (touch.id == _grip->touch) {
         if (touch.phase == TouchPhase::CANCELLED) return cancel();
-        _grip->checker->jumpTo(point);
+        _grip->activeChecker->jumpTo(point);
         if (touch.phase == TouchPhase::ENDED) drop();
     }
 }
@@ -51,9 +51,9 @@ void CheckerDrag::begin(int touch, engine::Point point) {
     if (!ways) return;
 
     Checker& checker = _view.slot(*from).liftChecker();
-    checker.setHighlighted(true);
+    checker.highlight();
     checker.jumpTo(point);
-    _view.showGhosts(*ways);
+    for (const SlotIndex way : *ways) _view.addFakeChecker(way);
     _grip = Grip{touch, *from, *ways, &checker};
 }
 
@@ -61,7 +61,7 @@ void CheckerDrag::drop() {
     const Grip grip = *_grip;
     // The checker sets out for its old place; a move turns it round before the first frame of that flight.
     cancel();
-    _referee.relocateMe(grip.from, destination(grip.from, grip.ways, grip.checker->position()));
+    _referee.relocateMe(grip.activeSlot, destination(grip.activeSlot, grip.ways, grip.activeChecker->position()));
 }
 
 }  // namespace game

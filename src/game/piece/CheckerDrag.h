@@ -33,9 +33,9 @@ public:
 private:
     struct Grip {
         int touch;
-        SlotIndex from;
+        SlotIndex activeSlot;
         Ways ways;
-        Checker* checker;
+        Checker* activeChecker;
     };
 
     void touched(const engine::Touch& touch);

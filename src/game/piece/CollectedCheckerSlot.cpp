@@ -24,7 +24,7 @@ void CollectedCheckerSlot::changeTexture(const engine::Texture& texture) {
 }
 
 void CollectedCheckerSlot::setCurrentFrame(int count) {
-    _count = count;
+    _currentFrame = count;
     for (engine::Image* image : _images) image->setVisible(count-- > 0);
 }
 

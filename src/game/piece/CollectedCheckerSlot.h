@@ -11,12 +11,12 @@ public:
 
     void changeTexture(const engine::Texture& texture);
     /// How many checkers it shows.
-    int currentFrame() const { return _count; }
+    int currentFrame() const { return _currentFrame; }
     void setCurrentFrame(int count);
 
 private:
     std::vector<engine::Image*> _images;
-    int _count = 0;
+    int _currentFrame = 0;
 };
 
 }  // namespace game

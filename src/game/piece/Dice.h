@@ -5,14 +5,15 @@ namespace game {
 /// What is left to play of the current roll. The dice keep the order in which they were dealt.
 class Dice {
 public:
-    void setDice(int first, int second);
+    void setDice(int die1, int die2);
 
-    /// The first die, or 0 once it is used. Both dice of a double stay until its last pip is played.
-    int first() const { return _totalDie > 0 ? _first : 0; }
-    /// The second die, or 0 once it is used.
-    int second() const { return _totalDie > 0 ? _second : 0; }
+    /// The die dealt first, whichever is smaller, or 0 once it is used. Both dice of a double stay until its last
+    /// pip is played.
+    int getSmallest() const { return _totalDie > 0 ? _die1 : 0; }
+    /// The die dealt second, or 0 once it is used.
+    int getBiggest() const { return _totalDie > 0 ? _die2 : 0; }
 
-    bool isDouble() const { return _dealtFirst == _dealtSecond; }
+    bool isDouble() const { return _resetDie1 == _resetDie2; }
 
     /// The pips still to play.
     int totalDie() const { return _totalDie; }
@@ -26,10 +27,10 @@ public:
     void restart() { setDice(0, 0); }
 
 private:
-    int _first = 0;
-    int _second = 0;
-    int _dealtFirst = 0;
-    int _dealtSecond = 0;
+    int _die1 = 0;
+    int _die2 = 0;
+    int _resetDie1 = 0;  ///< As dealt.
+    int _resetDie2 = 0;
     int _totalDie = 0;
     int _lastDie = 0;
 };

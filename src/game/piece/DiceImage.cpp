@@ -14,7 +14,15 @@ constexpr double FRAMES_PER_SECOND = 30;
 /// More than the rest of any roll, so that a long stall is not replayed frame by frame.
 constexpr double MAX_FRAMES_BEHIND = 40;
 
-/// A part of the atlas "Dice". Those that depend on a face hold one run for each, from 6 down to 1.
+// The frames of the atlas "Dice", after the six resting faces.
+constexpr int spinFrameStart = 6;
+constexpr int spinFrameCount = 14;
+constexpr int rollingFromNumberStart = 20;
+constexpr int rollingFromNumberAnimationCount = 6;
+constexpr int rollingToNumberStart = 56;
+constexpr int rollingToNumberAnimationCount = 13;
+
+/// The frames of one phase. Those that depend on a face hold one run for each, from 6 down to 1.
 struct Run {
     int start;
     int length;
@@ -22,7 +30,10 @@ struct Run {
 };
 
 /// In the order of the phases.
-constexpr Run RUNS[] = {{0, 1, true}, {20, 6, true}, {6, 14, false}, {56, 13, true}};
+constexpr Run RUNS[] = {{0, 1, true},
+                        {rollingFromNumberStart, rollingFromNumberAnimationCount, true},
+                        {spinFrameStart, spinFrameCount, false},
+                        {rollingToNumberStart, rollingToNumberAnimationCount, true}};
 
 }  // namespace
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <array>
-
 #include "game/piece/DiceImage.h"
 
 namespace game {
 
 /// The two dice of one side. The start roll is thrown with the second alone.
 struct DicePair {
-    DicePair(engine::Node& parent, const std::array<engine::Point, 2>& corners, bool opponent)
-        : first(parent.add<DiceImage>(corners[0], opponent)), second(parent.add<DiceImage>(corners[1], opponent)) {}
+    DicePair(engine::Node& parent, engine::Point firstCorner, engine::Point secondCorner, bool opponent)
+        : first(parent.add<DiceImage>(firstCorner, opponent)), second(parent.add<DiceImage>(secondCorner, opponent)) {}
 
     void setDice(int firstValue, int secondValue) {
         first.setDice(firstValue);

@@ -47,13 +47,14 @@ void Position::restack(const Stacks& wanted) {
 int Position::pips(Side side, Variant variant) const {
     int total = 0;
     for (SlotIndex slot = 0; slot < slots::COUNT; ++slot)
-        total += (*this)[slot].count(side) * (side == Side::MINE ? myPipsFrom(slot) : opponentPipsFrom(slot, variant));
+        total +=
+            (*this)[slot].count(side) * (side == Side::MY_CHECKER ? myPipsFrom(slot) : opponentPipsFrom(slot, variant));
     return total;
 }
 
 int Position::pipShare(Variant variant) const {
-    const int mine = pips(Side::MINE, variant);
-    const int both = mine + pips(Side::OPPONENT, variant);
+    const int mine = pips(Side::MY_CHECKER, variant);
+    const int both = mine + pips(Side::OPPONENT_CHECKER, variant);
     return both == 0 ? 0 : mine * 100 / both;
 }
 
@@ -63,11 +64,12 @@ bool Position::isConsistent() const {
         for (SlotIndex slot = first; slot <= last; ++slot) total += (*this)[slot].count(side);
         return total;
     };
-    for (const Side side : {Side::MINE, Side::OPPONENT}) {
+    for (const Side side : {Side::MY_CHECKER, Side::OPPONENT_CHECKER}) {
         if (spare(side) < 0 || standing(side, 0, slots::COUNT - 1) + spare(side) != CHECKERS_PER_SIDE) return false;
     }
-    return _home == standing(Side::MINE, 0, slots::HOME_TOP) && _broken == (*this)[slots::MY_BAR].count(Side::MINE) &&
-           _collected == (*this)[slots::MY_TRAY].count(Side::MINE);
+    return _finalStageCheckers == standing(Side::MY_CHECKER, 0, slots::HOME_TOP) &&
+           _brokenCheckerCount == (*this)[slots::MY_BAR].count(Side::MY_CHECKER) &&
+           _collected == (*this)[slots::MY_TRAY].count(Side::MY_CHECKER);
 }
 
 void Position::push(SlotIndex slot, Side side) {
@@ -83,11 +85,11 @@ Side Position::pop(SlotIndex slot) {
 
 void Position::account(SlotIndex slot, Side side, int change) {
     _spare[static_cast<std::size_t>(side)] -= change;
-    if (side != Side::MINE) return;
+    if (side != Side::MY_CHECKER) return;
     if (slot <= slots::HOME_TOP)
-        _home += change;
+        _finalStageCheckers += change;
     else if (slot == slots::MY_BAR)
-        _broken += change;
+        _brokenCheckerCount += change;
     else if (slot == slots::MY_TRAY)
         _collected += change;
 }

@@ -27,10 +27,10 @@ public:
     void restack(const Stacks& wanted);
 
     int spare(Side side) const { return _spare[static_cast<std::size_t>(side)]; }
-    int brokenCheckerCount() const { return _broken; }  ///< Own checkers on the bar.
-    int finalStageCheckers() const { return _home; }    ///< Own checkers in the home.
-    int collected() const { return _collected; }        ///< Own checkers borne off.
-    bool isBearingOff() const { return _home + _collected == CHECKERS_PER_SIDE; }
+    int brokenCheckerCount() const { return _brokenCheckerCount; }  ///< Own checkers on the bar.
+    int finalStageCheckers() const { return _finalStageCheckers; }  ///< Own checkers in the home.
+    int collected() const { return _collected; }                    ///< Own checkers borne off.
+    bool isBearingOff() const { return _finalStageCheckers + _collected == CHECKERS_PER_SIDE; }
 
     /// The pips that a side still has to travel.
     int pips(Side side, Variant variant) const;
@@ -50,8 +50,8 @@ private:
 
     Stacks _stacks{};
     std::array<int, 2> _spare{CHECKERS_PER_SIDE, CHECKERS_PER_SIDE};
-    int _broken = 0;
-    int _home = 0;
+    int _brokenCheckerCount = 0;
+    int _finalStageCheckers = 0;
     int _collected = 0;
 };
 

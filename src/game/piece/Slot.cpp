@@ -11,7 +11,7 @@ Slot::Slot(SlotIndex id, engine::Node& air, CollectedCheckerSlot* tray)
 }
 
 void Slot::addChecker(std::shared_ptr<Checker> checker) {
-    _stack.push(checker->side());
+    _stack.push(checker->type());
     Checker& added = *_checkers.emplace_back(std::move(checker));
     if (added.parent() != nullptr) {
         settleChecker();
@@ -41,6 +41,10 @@ Checker& Slot::liftChecker() {
 void Slot::settleChecker() {
     Checker& checker = *_checkers.back();
     checker.flyTo(geometry::checkerPlace(_id, _stack.size() - 1), [this, &checker] { checkerMoved(checker); });
+}
+
+void Slot::showHint() {
+    if (!_checkers.empty()) _checkers.back()->showHint();
 }
 
 void Slot::checkerMoved(Checker& checker) {

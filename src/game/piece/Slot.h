@@ -15,6 +15,7 @@ public:
     Slot(SlotIndex id, engine::Node& air, CollectedCheckerSlot* tray);
 
     const Stack& stack() const { return _stack; }
+    int getCheckersCount() const { return _stack.size(); }
     /// Bottom first.
     const std::vector<std::shared_ptr<Checker>>& checkers() const { return _checkers; }
 
@@ -27,6 +28,8 @@ public:
     Checker& liftChecker();
     /// Lets the top checker fly to its place.
     void settleChecker();
+    /// Hints the top checker, if there is one.
+    void showHint();
 
 private:
     void checkerMoved(Checker& checker);

@@ -16,17 +16,18 @@ public:
     bool empty() const { return _size == 0; }
 
     /// The side of the checker at `place`, counted from 0 at the bottom.
-    Side at(int place) const { return (_opponents >> place & 1u) != 0 ? Side::OPPONENT : Side::MINE; }
-    Side owner() const { return empty() ? Side::NONE : at(_size - 1); }
+    Side at(int place) const { return (_opponents >> place & 1u) != 0 ? Side::OPPONENT_CHECKER : Side::MY_CHECKER; }
+    Side owner() const { return empty() ? Side::NO_CHECKER : at(_size - 1); }
+    bool hasOpponentChecker() const { return owner() == Side::OPPONENT_CHECKER; }
 
     int count(Side side) const {
         const int opponents = std::popcount(_opponents);
-        return side == Side::OPPONENT ? opponents : _size - opponents;
+        return side == Side::OPPONENT_CHECKER ? opponents : _size - opponents;
     }
 
     void push(Side side) {
-        assert(side != Side::NONE && _size < 2 * CHECKERS_PER_SIDE);
-        if (side == Side::OPPONENT) _opponents |= 1u << _size;
+        assert(side != Side::NO_CHECKER && _size < 2 * CHECKERS_PER_SIDE);
+        if (side == Side::OPPONENT_CHECKER) _opponents |= 1u << _size;
         ++_size;
     }
 

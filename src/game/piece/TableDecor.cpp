@@ -28,11 +28,13 @@ void TableDecor::showBackground(int itemId) {
     const std::string name = contentName(itemId, &ItemRow::fullImage);
     if (name == _currentBackground) return;
     _currentBackground = name;
-    _backgroundLoad = BackgroundLoader::load(name, [this](std::shared_ptr<engine::Image> picture) {
-        if (picture == nullptr) return _currentBackground.clear();
-        removeChildren();
-        Library::coverStage(addChild(std::move(picture)));
-    });
+    _backgroundLoad = BackgroundLoader::load(name, [this](auto picture) { loadedBackground(std::move(picture)); });
+}
+
+void TableDecor::loadedBackground(std::shared_ptr<engine::Image> picture) {
+    if (picture == nullptr) return _currentBackground.clear();
+    removeChildren();
+    Library::coverStage(addChild(std::move(picture)));
 }
 
 void TableDecor::loadSkin(int itemId, std::function<void(const engine::TextureAtlas&)> apply) {

@@ -3,8 +3,9 @@
 #include "engine/Node.h"
 
 namespace engine {
+class Image;
 class TextureAtlas;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     void loadSkin(int itemId, std::function<void(const engine::TextureAtlas&)> apply);
 
 private:
+    void loadedBackground(std::shared_ptr<engine::Image> picture);
+
     std::string _currentBackground;
     engine::Handle _backgroundLoad;
     engine::Handle _skinLoad;

@@ -10,7 +10,7 @@ namespace game {
 
 CreateGamePopup::CreateGamePopup()
     : Dialog("Popup", "Create_Table"),
-      _stakeText(wireStepper(group("Money_Scroll"), "Money_Holder", _stake)),
+      _stakeText(wireStepper(group("Money_Scroll"), "Money_Holder", _money)),
       _timeText(wireStepper(group("Time_Scroll"), "Time_Holder", _time)) {
     label("Title", "createTable", {.size = 35});
     label("Description", "createTableDesc", {.size = 15, .color = INK, .font = Fonts::MyriadProSemiBold});
@@ -19,9 +19,9 @@ CreateGamePopup::CreateGamePopup()
 }
 
 void CreateGamePopup::update(const CreateGameArgs& args) {
-    _variant = args.variant;
-    _stake = Stepper::stake(me().money(), args.minBet, args.maxBet);
-    _stake.setFloorHere();
+    _backgammonType = args.variant;
+    _money = Stepper::stake(me().money(), args.minBet, args.maxBet);
+    _money.setFloorHere();
     _time = Stepper::turnTime(args.minTime, args.maxTime);
     showValues();
 }
@@ -39,15 +39,15 @@ engine::TextField& CreateGamePopup::wireStepper(View& arrows, std::string_view h
 }
 
 void CreateGamePopup::showValues() {
-    _stakeText.setText(std::to_string(_stake.value()));
+    _stakeText.setText(std::to_string(_money.value()));
     _timeText.setText(std::to_string(_time.value()) + " " + Language::getText("sec"));
 }
 
 void CreateGamePopup::confirm() {
     // Closing unlocks the screen, so it must come before a warning opens.
     close();
-    if (requireGold(_stake.value())) {
-        MessageFactory::prepareAndSend(MessageFactory::CREATE_GAME, _stake.value(), _time.value(), _variant);
+    if (requireGold(_money.value())) {
+        MessageFactory::prepareAndSend(MessageFactory::CREATE_GAME, _money.value(), _time.value(), _backgammonType);
     }
 }
 

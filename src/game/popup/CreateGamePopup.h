@@ -19,8 +19,8 @@ private:
     void showValues();
     void confirm();
 
-    std::string _variant;
-    Stepper _stake;
+    std::string _backgammonType;
+    Stepper _money;
     Stepper _time;
     engine::TextField& _stakeText;
     engine::TextField& _timeText;

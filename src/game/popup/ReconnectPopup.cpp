@@ -19,7 +19,7 @@ constexpr float MARGIN = 12;
 ReconnectPopup::ReconnectPopup() {
     setName("Reconnect_Banner");
     const engine::Rect banner = addChild(Assets::getTextureImage("Reconnecting")).bounds();
-    label({ICON_WIDTH, 0, banner.width - ICON_WIDTH - MARGIN, banner.height}, "reconnecting", {.size = 16});
+    label({ICON_WIDTH, 0, banner.width - ICON_WIDTH - MARGIN, banner.height}, "reconnecting", {.size = 12});
     setY(Config::stageHeight() - banner.height);
 }
 

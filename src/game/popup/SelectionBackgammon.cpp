@@ -11,8 +11,8 @@ SelectionBackgammon::SelectionBackgammon() : Dialog("Popup", "Backgammon_Selecti
     label("Title", "selectType", {.size = 26});
     button("Classic_Backgammon", [this] { choose(VariantNames::CLASSIC); });
     button("Long_Backgammon", [this] { choose(VariantNames::LONG); });
-    label("Classic_Label", "classicBackgammon", {.size = 20});
-    label("Long_Label", "longBackgammon", {.size = 20});
+    label("Classic_Label", "classicBackgammon", {.size = 16});
+    label("Long_Label", "longBackgammon", {.size = 16});
     button("Close", [this] { close(); });
 }
 

@@ -12,11 +12,6 @@ constexpr TextLook BODY{.size = 26, .color = INK, .font = Fonts::MyriadProSemiBo
 constexpr TextLook VALUE{
     .size = 26, .color = INK, .font = Fonts::MyriadProSemiBold, .align = engine::HAlign::LEFT, .oneLine = true};
 
-void leaveTable() {
-    root().setLoading();
-    ServerController::getInstance().leaveGameRoom();
-}
-
 }  // namespace
 
 WaitingPopup::WaitingPopup()
@@ -25,13 +20,14 @@ WaitingPopup::WaitingPopup()
       _timeText(text("Time_Value", "", VALUE)),
       _tournamentText(label("Tournament_Text", "tournamentWaitingOpponent", BODY)) {
     label("Title", "opponentWaiting", {.size = 35});
-    _openTableParts = {&label("Bet_Label", "bet", BODY),
-                       &label("Time_Label", "turnTime", BODY),
-                       &image("Coin"),
-                       &image("Time"),
-                       &_stakeText,
-                       &_timeText,
-                       &button("Orange_Button_Big", "quitTable", leaveTable)};
+    _openTableParts = {
+        &label("Bet_Label", "bet", BODY),
+        &label("Time_Label", "turnTime", BODY),
+        &image("Coin"),
+        &image("Time"),
+        &_stakeText,
+        &_timeText,
+        &button("Orange_Button_Big", "quitTable", [] { ServerController::getInstance().leaveGameRoom(); })};
 }
 
 void WaitingPopup::update(const WaitingArgs& args) {

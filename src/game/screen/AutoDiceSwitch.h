@@ -13,10 +13,11 @@ public:
     bool isOn() const { return _on; }
 
 private:
-    void set(bool on);
+    void autoDiceTouched();
+    void show();
 
     View& _box;
-    engine::TextField& _label;
+    engine::TextField& _autoDiceText;
     bool _on = false;
     engine::Handle _listener;
 };

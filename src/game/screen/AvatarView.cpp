@@ -7,24 +7,25 @@
 
 namespace game {
 
-AvatarView::AvatarView(float side) : Node("Avatar"), _side(side), _picture(add<PictureSlot>(engine::Size{side, side})) {
+AvatarView::AvatarView(float side)
+    : Node("Avatar"), _side(side), _imageLoader(add<PictureSlot>(engine::Size{side, side})) {
     setHitArea(engine::Rect{0, 0, side, side});
 }
 
-void AvatarView::show(int avatarId, UserType userType, const std::string& url) {
+void AvatarView::show(int avatarID, UserType userType, const std::string& url) {
     _load.reset();
     if (_armature != nullptr) std::exchange(_armature, nullptr)->removeFromParent();
-    _picture.setVisible(true);
+    _imageLoader.setVisible(true);
 
-    const ItemRow* item = tables::item(avatarId);
-    if (avatarId == -1) {
-        _picture.show(userType, url, true);
+    const ItemRow* item = tables::item(avatarID);
+    if (avatarID == -1) {
+        _imageLoader.show(userType, url, true);
     } else if (item == nullptr || item->dragon.empty()) {
-        _picture.clear();
+        _imageLoader.clear();
     } else if (item->prefix.empty()) {
-        _picture.show(FB_USER, Config::CONTENT_SERVER_ADDRESS + item->dragon + ".png", true);
+        _imageLoader.show(FB_USER, Config::CONTENT_SERVER_ADDRESS + item->dragon + ".png", true);
     } else {
-        _picture.clear();
+        _imageLoader.clear();
         _load = DragonLoader::getDragon(item->dragon, item->prefix, [this](std::shared_ptr<engine::Armature> armature) {
             if (armature != nullptr) avatarLoaded(std::move(armature));
         });
@@ -36,7 +37,7 @@ void AvatarView::laugh() {
 }
 
 void AvatarView::avatarLoaded(std::shared_ptr<engine::Armature> armature) {
-    _picture.setVisible(false);
+    _imageLoader.setVisible(false);
     _armature = std::move(armature);
     addChild(_armature);
     Library::resizeImage(*_armature, _side);

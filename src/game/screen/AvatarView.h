@@ -10,8 +10,8 @@ class AvatarView : public engine::Node {
 public:
     explicit AvatarView(float side);
 
-    /// `avatarId` -1 is the picture at `url`. Whatever can't be loaded shows as the default picture.
-    void show(int avatarId, UserType userType, const std::string& url);
+    /// `avatarID` -1 is the picture at `url`. Whatever can't be loaded shows as the default picture.
+    void show(int avatarID, UserType userType, const std::string& url);
     /// Only an animated avatar can.
     void laugh();
 
@@ -19,7 +19,7 @@ private:
     void avatarLoaded(std::shared_ptr<engine::Armature> armature);
 
     float _side;
-    PictureSlot& _picture;
+    PictureSlot& _imageLoader;
     std::shared_ptr<engine::Armature> _armature;
     engine::Handle _load;
 };

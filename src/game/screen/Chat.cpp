@@ -17,9 +17,9 @@ constexpr platform::Milliseconds SCROLL_TIME = 500;
 Chat::Chat(View& panel)
     : ChatPanel(panel, 12, 14),
       _gains(panel),
-      _up(panel.button("Chat_Scroll_Up", [this] { scroll(-SCROLL_STEP); })),
-      _down(panel.button("Chat_Scroll_Down", [this] { scroll(SCROLL_STEP); })),
-      _enterKey(_input.onSubmit([this] { send(takeInput()); })) {
+      _up(panel.button("Chat_Scroll_Up", [this] { scrollBy(-SCROLL_STEP); })),
+      _down(panel.button("Chat_Scroll_Down", [this] { scrollBy(SCROLL_STEP); })),
+      _enterKey(_textField.onSubmit([this] { send(takeInput()); })) {
     panel.image("Chat_Background").setTouchable(false);
     panel.label("Chat_Title", "chat", {.size = 15, .align = Library::leading()});
     panel.button("Send_Button", "send", [this] { send(takeInput()); });
@@ -37,16 +37,16 @@ void Chat::addGift(bool forMe) {
 
 void Chat::setTouchable(bool touchable) {
     _panel.setTouchable(touchable);
-    if (!touchable) _input.blur();
+    if (!touchable) _textField.blur();
 }
 
 void Chat::addLine(std::string line, bool rightToLeft) {
     ChatPanel::addLine(std::move(line), rightToLeft);
-    for (Button* button : {&_up, &_down}) button->setVisible(_list.maxScroll().y > 0);
+    for (Button* button : {&_up, &_down}) button->setVisible(_scroll.maxScroll().y > 0);
 }
 
-void Chat::scroll(float distance) {
-    _list.scrollBy({0, distance}, SCROLL_TIME);
+void Chat::scrollBy(float distance) {
+    _scroll.scrollBy({0, distance}, SCROLL_TIME);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ public:
 
 private:
     void addLine(std::string line, bool rightToLeft) override;
-    void scroll(float distance);
+    void scrollBy(float distance);
 
     GainsTable _gains;
     Button& _up;

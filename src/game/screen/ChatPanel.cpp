@@ -34,33 +34,34 @@ std::string shortened(const std::string& text) {
 
 ChatPanel::ChatPanel(View& panel, float listTextSize, float inputTextSize)
     : _panel(panel),
-      _list(panel.group("List_Holder").add<ChatList>(panel.group("List_Holder").box(), lookOf(listTextSize))),
-      _input(panel.group("Input_Holder")
-                 .add<engine::TextInput>(panel.group("Input_Holder").box(), Library::styleOf(lookOf(inputTextSize)))),
+      _scroll(panel.group("List_Holder").add<ChatList>(panel.group("List_Holder").box(), lookOf(listTextSize))),
+      _textField(
+          panel.group("Input_Holder")
+              .add<engine::TextInput>(panel.group("Input_Holder").box(), Library::styleOf(lookOf(inputTextSize)))),
       _placeholder(panel.label("Input_Holder", "writeText", lookOf(inputTextSize))) {
     _placeholder.setAlpha(PLACEHOLDER_ALPHA);
-    _input.setName("Chat_Input");
-    _input.setMaxLength(MAX_LINE_LENGTH);
-    _input.keepFocusWithin(panel);
-    _listeners.push_back(_input.onFocusIn([this] { _placeholder.setVisible(false); }));
-    _listeners.push_back(_input.onFocusOut([this] { _placeholder.setVisible(_input.text().empty()); }));
+    _textField.setName("Chat_Input");
+    _textField.setMaxLength(MAX_LINE_LENGTH);
+    _textField.keepFocusWithin(panel);
+    _listeners.push_back(_textField.onFocusIn([this] { _placeholder.setVisible(false); }));
+    _listeners.push_back(_textField.onFocusOut([this] { _placeholder.setVisible(_textField.text().empty()); }));
 }
 
 std::optional<ChatPanel::Remark> ChatPanel::addMessage(const std::string& text) {
     const Player* opponent = root().opponentPlayer();
     if (opponent == nullptr) return std::nullopt;
 
-    const auto sent = std::find(_pending.begin(), _pending.end(), text);
-    const bool mine = sent != _pending.end();
-    if (mine) _pending.erase(sent);
+    const auto sent = std::find(_sendingChat.begin(), _sendingChat.end(), text);
+    const bool mine = sent != _sendingChat.end();
+    if (mine) _sendingChat.erase(sent);
 
-    Remark remark{mine ? Side::MINE : Side::OPPONENT, shortened(text)};
+    Remark remark{mine, shortened(text)};
     addLine((mine ? me().name() : opponent->name()) + ": " + remark.text, Library::readsRightToLeft(remark.text));
     return remark;
 }
 
 void ChatPanel::addLine(std::string line, bool rightToLeft) {
-    _list.addLine(std::move(line), rightToLeft);
+    _scroll.addLine(std::move(line), rightToLeft);
 }
 
 void ChatPanel::addNotice(std::string line) {
@@ -68,15 +69,15 @@ void ChatPanel::addNotice(std::string line) {
 }
 
 std::string ChatPanel::takeInput() {
-    std::string line = _input.text();
-    _input.setText("");
-    _placeholder.setVisible(!_input.hasFocus());
+    std::string line = _textField.text();
+    _textField.setText("");
+    _placeholder.setVisible(!_textField.hasFocus());
     return line;
 }
 
 void ChatPanel::send(std::string line) {
     if (line.empty()) return;
-    ServerController::getInstance().sendChat(_pending.emplace_back(std::move(line)));
+    ServerController::getInstance().sendChat(_sendingChat.emplace_back(std::move(line)));
 }
 
 }  // namespace game

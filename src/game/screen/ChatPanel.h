@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/piece/BoardTypes.h"
 #include "game/ui/View.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ class ChatPanel {
 public:
     /// A line as it is shown.
     struct Remark {
-        Side speaker;
+        bool mine;
         std::string text;
     };
 
@@ -31,7 +30,7 @@ public:
     /// Lists a received line behind its speaker's name. Nothing while there is no opponent.
     std::optional<Remark> addMessage(const std::string& text);
     /// Sent lines whose echo is still missing will not get one, because the table has been entered anew.
-    void forgetPending() { _pending.clear(); }
+    void forgetPending() { _sendingChat.clear(); }
 
 protected:
     /// Fills the holders "List_Holder" and "Input_Holder" of `panel`, which must outlive it.
@@ -46,12 +45,12 @@ protected:
     void send(std::string line);
 
     View& _panel;
-    ChatList& _list;
-    engine::TextInput& _input;
+    ChatList& _scroll;
+    engine::TextInput& _textField;
 
 private:
     engine::TextField& _placeholder;
-    std::vector<std::string> _pending;  ///< Sent, and not yet back.
+    std::vector<std::string> _sendingChat;  ///< Sent, and not yet back.
     std::vector<engine::Handle> _listeners;
 };
 

@@ -17,7 +17,7 @@ GainsTable::GainsTable(View& panel)
     : _panel(panel),
       _gameMoney(panel.text("Game_Gold", "", CELL)),
       _marsMoney(panel.text("Mars_Gold", "", CELL)),
-      _tournamentHeader(panel.label("Tournament_Header", "tournamentGainHeader", HEADER)) {
+      _tournamentGainHeader(panel.label("Tournament_Header", "tournamentGainHeader", HEADER)) {
     panel.label("Gain_Header", "gainHeader", HEADER);
     panel.label("Game_Label", "game", CELL);
     panel.label("Mars_Label", "mars", CELL);
@@ -42,7 +42,7 @@ void GainsTable::showPrizes() {
     const auto& moneys = message::MyTournament::TournamentMoneys;
     const bool shown = root().details().tournamentID != -1 && moneys.has_value();
     _panel.image("Tournament_Table").setVisible(shown);
-    _tournamentHeader.setVisible(shown);
+    _tournamentGainHeader.setVisible(shown);
     for (std::size_t place = 0; place < _prizes.size(); ++place) {
         View& group = _panel.group("Tournament_Money" + std::to_string(place + 1));
         group.setVisible(shown);

@@ -20,7 +20,7 @@ private:
     View& _panel;
     engine::TextField& _gameMoney;
     engine::TextField& _marsMoney;
-    engine::TextField& _tournamentHeader;
+    engine::TextField& _tournamentGainHeader;
     std::array<engine::TextField*, 3> _prizes{};
 };
 

@@ -1,5 +1,6 @@
 #include "game/screen/GameScreen.h"
 
+#include "engine/Timers.h"
 #include "game/app/Config.h"
 #include "game/app/Game.h"
 #include "game/connection/MessageFactory.h"
@@ -32,7 +33,7 @@ void playSound(std::string_view effect) {
 
 }  // namespace
 
-GameScreen::GameScreen() : View("Game_Screen", ""), _clock([this] { clockTicked(); }) {
+GameScreen::GameScreen() : View("Game_Screen", "") {
     giftIndex = -1;
     // Leaving in mid-game brings no "finish"; the clock must not sound its alarm in the lobby.
     hold(onRemovedFromStage([this] { destroy(); }));
@@ -46,10 +47,11 @@ GameScreen::GameScreen() : View("Game_Screen", ""), _clock([this] { clockTicked(
 
     _myProfile = std::make_unique<ProfileHolder>(group("My_Profile"));
     _opponentProfile = std::make_unique<ProfileHolder>(group("Opponent_Profile"));
+    for (const bool mine : {true, false}) profile(mine).setGiftStartPosX(profile(!mine).giftContainerPosX());
     for (const char* panel : {"My_Profile", "Opponent_Profile"}) group(panel).bringToFront();
     buildChats();
     add<Settings>(group("Settings"));
-    showHeader(false);
+    hideHeader();
 }
 
 GameScreen::~GameScreen() = default;
@@ -116,7 +118,7 @@ void GameScreen::reset() {
     _chat->setTouchable(false);
     _diceButton->setVisible(true);
     _turnIndicator->isMyTurn(true);
-    showHeader(false);
+    hideHeader();
     if (Header* header = root().header()) {
         header->showBall();
         header->show();
@@ -127,9 +129,9 @@ void GameScreen::reset() {
 
 void GameScreen::destroy() {
     _started = false;
-    _share = -1;
-    _clock.stop();
-    _clock.setPaused(false);
+    _perc = -1;
+    stopTime();
+    _timerPaused = false;
     _backgammon->reset();
     _chatMobile->setOpen(false);
 }
@@ -139,7 +141,7 @@ void GameScreen::start() {
     if (opponent == nullptr) return;
     _myProfile->update(me(), me().index());
     _opponentProfile->update(*opponent, otherSeat(me().index()));
-    showHeader(true);
+    showHeader();
     _backgammon->restart();
     _started = true;
     setTime();
@@ -159,22 +161,26 @@ void GameScreen::clearChat() {
 }
 
 void GameScreen::updateState(int turnSeat, const BoardState& state, int die1, int die2, int lastRollerSeat) {
-    if (_backgammon->updateState(turnSeat, state, die1, die2, lastRollerSeat)) _clock.setPaused(false);
+    if (_backgammon->updateState(turnSeat, state, die1, die2, lastRollerSeat)) _timerPaused = false;
 }
 
 void GameScreen::setChatMessage(const std::string& text) {
-    if (const auto remark = chatPanel().addMessage(text)) profile(remark->speaker == Side::MINE).talk(remark->text);
+    if (const auto remark = chatPanel().addMessage(text)) profile(remark->mine).talk(remark->text);
 }
 
 void GameScreen::sendGift(bool forMe, int giftId) {
     const GiftRow* gift = tables::gift(giftId);
     if (gift == nullptr) return;
-    profile(forMe).getGift(*gift, profile(!forMe));
+    profile(forMe).getGift(*gift);
     _chat->addGift(forMe);
 }
 
 void GameScreen::updateMyAvatar(int itemId) {
     if (_started) _myProfile->updateAvatar(itemId);
+}
+
+bool GameScreen::beginning() const {
+    return _backgammon->turnIndex() == Backgammon::NOBODY;
 }
 
 bool GameScreen::autoDiceActive() const {
@@ -187,8 +193,7 @@ void GameScreen::roll() {
     _backgammon->rolling();
     playSound(SoundControlManager::DiceRollSound);
     _turnIndicator->noBodiesTurn();
-    const bool startRoll = _backgammon->turnIndex() == Backgammon::NOBODY;
-    MessageFactory::prepareAndSend(startRoll ? MessageFactory::START_ROLL : MessageFactory::DICE);
+    MessageFactory::prepareAndSend(beginning() ? MessageFactory::START_ROLL : MessageFactory::DICE);
 }
 
 void GameScreen::setDiceActive(bool armed) {
@@ -206,17 +211,20 @@ void GameScreen::hideUndo() {
 }
 
 void GameScreen::setTime() {
-    if (_started && _backgammon->turnIndex() != Backgammon::NOBODY) {
-        _clock.start(root().details().time);
-    } else {
-        _clock.stop();
-    }
+    if (!_started || beginning()) return stopTime();
+    _turnTime = root().details().time;
+    _timer = engine::every(1000, [this] { tick(); });
+    showClock();
+}
+
+void GameScreen::stopTime() {
+    _timer.reset();
     showClock();
 }
 
 void GameScreen::setBar(int share) {
-    profile(_share != -1 && share < EVEN_SHARE).laugh();
-    _share = share;
+    profile(_perc != -1 && share < EVEN_SHARE).laugh();
+    _perc = share;
     _bar->show(share);
 }
 
@@ -225,7 +233,6 @@ void GameScreen::cancel() {
         const long long stake = root().details().money;
         popupManager().openPopup(ResignArgs{stake, 2 * stake});
     } else {
-        root().setLoading();
         ServerController::getInstance().leaveGameRoom();
     }
 }
@@ -248,15 +255,21 @@ void GameScreen::showHeader(bool shown) {
 }
 
 void GameScreen::showClock() {
-    const bool mine = _backgammon->isMyTurn();
-    profile(mine).setTurn(_clock.isRunning() ? std::optional(_clock.seconds()) : std::nullopt);
-    profile(!mine).setTurn(std::nullopt);
+    for (const bool mine : {true, false}) {
+        if (_timer && mine == _backgammon->isMyTurn()) {
+            profile(mine).setTurn(_turnTime);
+        } else {
+            profile(mine).endTurn();
+        }
+    }
 }
 
-void GameScreen::clockTicked() {
+void GameScreen::tick() {
+    if (_timerPaused) return;
+    if (_turnTime > 0) --_turnTime;
     showClock();
-    if (_clock.seconds() == root().details().time / 10) playSound(SoundControlManager::AlarmSound);
-    if (_clock.seconds() == LAST_SECONDS && _backgammon->isMyTurn()) {
+    if (_turnTime == root().details().time / 10) playSound(SoundControlManager::AlarmSound);
+    if (_turnTime == LAST_SECONDS && _backgammon->isMyTurn()) {
         popupManager().showInfo(Language::getText("lastSecond"));
     }
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/screen/TurnClock.h"
 #include "game/ui/View.h"
 
 namespace game {
@@ -58,12 +57,14 @@ public:
     // For the dialogs
 
     /// Freezes the turn clock until the next `updateState` or `reset`.
-    void pauseTimer() { _clock.setPaused(true); }
+    void pauseTimer() { _timerPaused = true; }
     /// The seconds left on the turn clock; `reset` leaves them as they were when the game ended.
-    int getTurnTime() const { return _clock.seconds(); }
+    int getTurnTime() const { return _turnTime; }
 
     // For the board
 
+    /// Whether the start roll has yet to name the seat that begins.
+    bool beginning() const;
     bool autoDiceActive() const;
     void roll();
     /// Shows or hides the roll button.
@@ -85,14 +86,22 @@ private:
     void cancel();
     void undo();
     void toChatMobile();
-    void showHeader(bool shown);
+    /// The top strip: both panels, the market button and the pip bar.
+    void showHeader(bool shown = true);
+    void hideHeader() { showHeader(false); }
+    void stopTime();
     void showClock();
-    void clockTicked();
+    /// The clock stays at 0 once there: what follows is the server's decision.
+    void tick();
     ChatPanel& chatPanel();
     ProfileHolder& profile(bool mine) { return mine ? *_myProfile : *_opponentProfile; }
 
     bool _started = false;
-    int _share = -1;  ///< Of the last `setBar` of this game.
+    int _perc = -1;  ///< Of the last `setBar` of this game.
+
+    int _turnTime = 0;
+    bool _timerPaused = false;
+    engine::Handle _timer;  ///< Held while the turn clock runs.
 
     // The nodes belong to the screen's tree.
     Backgammon* _backgammon = nullptr;
@@ -108,7 +117,6 @@ private:
     std::unique_ptr<Chat> _chat;
     std::unique_ptr<ChatMobile> _chatMobile;
     std::unique_ptr<AutoDiceSwitch> _autoDice;
-    TurnClock _clock;
 };
 
 }  // namespace game

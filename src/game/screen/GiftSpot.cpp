@@ -18,40 +18,45 @@ constexpr platform::Milliseconds FULL_SCALE_FLIGHT_TIME = 4000;
 
 }  // namespace
 
-GiftSpot::GiftSpot(engine::Node& placeholder) : Node("Gift"), _placeholder(placeholder) {
-    const engine::Rect box = placeholder.bounds();
+GiftSpot::GiftSpot(engine::Node& presentIcon) : Node("Gift"), _presentIcon(presentIcon) {
+    const engine::Rect box = presentIcon.bounds();
     setPosition(box.x + box.width / 2, box.y + box.height / 2);
     setTouchable(false);
 }
 
-void GiftSpot::receive(const GiftRow& gift, const GiftSpot& from) {
+void GiftSpot::receive(const GiftRow& gift, float startX) {
     clear();
-    const float startX = globalToLocal(from.localToGlobal({})).x;
+    _startX = startX - x();
     if (gift.prefix.empty()) {
-        engine::Image& picture = addChild(Assets::getImage("Collection", gift.region()));
-        picture.setScale(STILL_SCALE);
-        flyIn(picture, startX);
-        return;
+        giftLoaded(Assets::getImage("Collection", gift.region()));
+    } else {
+        _load = AvatarLoader::getAvatar(gift.image, gift.prefix, [this](auto clip) { animatedGiftLoaded(clip); });
     }
-    _load = AvatarLoader::getAvatar(gift.image, gift.prefix, [this, startX](std::shared_ptr<engine::MovieClip> clip) {
-        if (clip == nullptr) return;
-        Library::resizeImage(*clip, ANIMATED_SIDE);
-        flyIn(addChild(std::move(clip)), startX);
-    });
+}
+
+void GiftSpot::giftLoaded(std::shared_ptr<engine::Node> present) {
+    present->setScale(STILL_SCALE);
+    flyIn(addChild(std::move(present)));
+}
+
+void GiftSpot::animatedGiftLoaded(std::shared_ptr<engine::Node> animatedGift) {
+    if (animatedGift == nullptr) return;
+    Library::resizeImage(*animatedGift, ANIMATED_SIDE);
+    flyIn(addChild(std::move(animatedGift)));
 }
 
 void GiftSpot::clear() {
     _load.reset();
     _flight.reset();
     removeChildren();
-    _placeholder.setVisible(true);
+    _presentIcon.setVisible(true);
 }
 
-void GiftSpot::flyIn(engine::Node& gift, float startX) {
-    _placeholder.setVisible(false);
+void GiftSpot::flyIn(engine::Node& gift) {
+    _presentIcon.setVisible(false);
     gift.centerPivot();
     // The panel stands at the top edge of the screen, which must not cut a tall gift.
-    gift.setPosition(startX, std::max(0.F, gift.height() / 2 - y()));
+    gift.setPosition(_startX, std::max(0.F, gift.height() / 2 - y()));
     _flight =
         engine::tween(gift, FULL_SCALE_FLIGHT_TIME * Config::SCALE, {.x = 0, .easing = engine::Easing::BOUNCE_OUT});
 }

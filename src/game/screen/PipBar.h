@@ -15,8 +15,8 @@ public:
 
 private:
     engine::Image& _mine;
-    engine::TextField* _myText;
-    engine::TextField* _opponentText;
+    engine::TextField* _myBarText;
+    engine::TextField* _opponentBarText;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/popup/PopupArgs.h"
 #include "game/ui/View.h"
 
@@ -18,36 +16,41 @@ public:
     /// Drives the layout group `panel`, which must outlive it.
     explicit ProfileHolder(View& panel);
 
-    /// Fills the panel for a new game, and takes the last game's gift and words away.
-    void update(const Player& player, int seat);
-    void updateAvatar(int avatarId);
-    void setVisible(bool visible) { _panel.setVisible(visible); }
+    /// Fills the panel for a new game at the seat `index`, and takes the last game's gift and words away.
+    void update(const Player& player, int index);
+    void updateAvatar(int avatarID);
+    void setVisible(bool visible) { _sprite.setVisible(visible); }
 
-    /// Shows the clock with these seconds, or hides it.
-    void setTurn(std::optional<int> seconds);
+    /// Shows the clock with these seconds.
+    void setTurn(int seconds);
+    void endTurn();
     void talk(const std::string& text);
     void laugh();
-    /// The gift flies over from the other player's panel.
-    void getGift(const GiftRow& gift, const ProfileHolder& other);
+
+    /// Where a gift to this panel comes to rest, and where it sets out; both across the screen.
+    float giftContainerPosX() const;
+    void setGiftStartPosX(float x);
+    void getGift(const GiftRow& gift);
 
 private:
     void sendPresent() const;
 
-    View& _panel;
+    View& _sprite;
     engine::TextField& _nameText;
     engine::TextField& _levelText;
     engine::TextField& _moneyText;
     engine::TextField& _timeText;
     engine::Image& _timeIndicator;
     AvatarView& _avatar;
-    GiftSpot& _giftSpot;
+    GiftSpot& _giftContainer;
     View& _balloon;
-    engine::TextField* _talkText = nullptr;
+    engine::TextField* _talkString = nullptr;
 
     ProfileArgs _card;
-    int _seat = 0;
-    int _avatarId = -1;
-    engine::Handle _balloonFade;
+    int _index = 0;
+    float _giftStartPostX = 0;  ///< In the panel's own coordinates.
+    int _avatarID = -1;
+    engine::Handle _balloonTween;
     engine::Handle _cardListener;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/connection/message/Message.h"
+#include "game/connection/message/Readers.h"
 #include "game/screen/GameScreen.h"
 
 namespace game::message {
@@ -11,7 +12,7 @@ class GiftMessage : public MessageFor<MessageFactory::GIFT> {
 public:
     void parse(const net::TypedMap& payload) override {
         _giftId = payload.getInteger("gid");
-        _seat = payload.getInteger("pind");
+        _seat = readSeat(payload, "pind");
     }
 
     void apply() override { root().sendGift(_giftId, _seat); }

@@ -7,11 +7,7 @@ constexpr int BLOCK_LENGTH = 6;
 constexpr SlotIndex LONG_OPPONENT_HEAD = 11;
 
 bool isMine(const Position& position, SlotIndex slot) {
-    return position[slot].owner() == Side::MINE;
-}
-
-bool hasOpponentChecker(const Position& position, SlotIndex slot) {
-    return position[slot].owner() == Side::OPPONENT;
+    return position[slot].owner() == Side::MY_CHECKER;
 }
 
 bool isOpen(const Situation& situation, SlotIndex point) {
@@ -28,40 +24,14 @@ bool isHeadClosed(const Situation& situation) {
     return waitsForFirstRunner(situation) && situation.position[slots::HEAD].size() != CHECKERS_PER_SIDE;
 }
 
-/// Long variant: whether an opponent checker stands further along its path than the point `lowest`.
-bool hasOpponentBeyond(const Position& position, SlotIndex lowest) {
-    const auto next = [](SlotIndex point) { return (point + slots::POINTS - 1) % slots::POINTS; };
-    for (SlotIndex point = next(lowest); point != LONG_OPPONENT_HEAD; point = next(point)) {
-        if (hasOpponentChecker(position, point)) return true;
-    }
-    return false;
-}
-
-/// Long variant: six own points in a row are forbidden while every opponent checker is still behind them.
-bool breaksSixBlockRule(const Situation& situation, Move move) {
-    const Position& position = situation.position;
-    if (situation.variant != Variant::LONG || !position[move.to].empty()) return false;
-
-    const auto isHeldAfterMove = [&](SlotIndex point) {
-        return point == move.to || (isMine(position, point) && (point != move.from || position[point].size() > 1));
-    };
-    const SlotIndex lastWindow = std::min(move.to, slots::POINTS - BLOCK_LENGTH);
-    for (SlotIndex lowest = std::max(0, move.to - BLOCK_LENGTH + 1); lowest <= lastWindow; ++lowest) {
-        int held = 0;
-        while (held < BLOCK_LENGTH && isHeldAfterMove(lowest + held)) ++held;
-        if (held == BLOCK_LENGTH && !hasOpponentBeyond(position, lowest)) return true;
-    }
-    return false;
-}
-
 /// Lists the points reached by playing `steps` one after the other; a step of 0 is a used die.
 void walk(const Situation& situation, SlotIndex from, std::initializer_list<int> steps, Ways& ways) {
     SlotIndex point = from;
     for (const int step : steps) {
         point -= step;
         if (step == 0 || from - point > situation.dice.totalDie() || !isOpen(situation, point)) return;
-        if (!breaksSixBlockRule(situation, {from, point})) ways.add(point);
-        if (hasOpponentChecker(situation.position, point)) return;
+        ways.add(point);
+        if (situation.position[point].hasOpponentChecker()) return;
     }
 }
 
@@ -80,48 +50,52 @@ bool bearsOff(const Position& position, SlotIndex from, int die) {
 /// The one home point hinted for bearing off, or -1.
 SlotIndex bearOffHint(const Position& position, const Dice& dice) {
     if (!position.isBearingOff()) return -1;
-    for (const int die : {dice.first(), dice.second()}) {
+    for (const int die : {dice.getSmallest(), dice.getBiggest()}) {
         if (die != 0 && isMine(position, die - 1)) return die - 1;
     }
     const SlotIndex rearmost = rearmostHomePoint(position);
-    return std::max(dice.first(), dice.second()) > rearmost ? rearmost : -1;
+    return std::max(dice.getSmallest(), dice.getBiggest()) > rearmost ? rearmost : -1;
 }
 
 bool hasSingleStep(const Situation& situation, SlotIndex from) {
     Ways ways;
-    walk(situation, from, {situation.dice.first()}, ways);
-    walk(situation, from, {situation.dice.second()}, ways);
-    return !ways.empty();
+    walk(situation, from, {situation.dice.getSmallest()}, ways);
+    walk(situation, from, {situation.dice.getBiggest()}, ways);
+    return !Rule::checkWaysForWierdRule(situation, ways, from).empty();
 }
 
 }  // namespace
 
-Position Rule::startPosition(Variant variant) {
+void Rule::setStart(Situation& situation) {
+    const Variant variant = situation.variant;
     Position position;
     switch (variant) {
         case Variant::CLASSIC:
             for (const auto& [point, count] : {std::pair{23, 2}, {12, 5}, {7, 3}, {5, 5}}) {
-                position.place(point, Side::MINE, count);
-                position.place(slots::HEAD - point, Side::OPPONENT, count);
+                position.place(point, Side::MY_CHECKER, count);
+                position.place(slots::HEAD - point, Side::OPPONENT_CHECKER, count);
             }
             break;
         case Variant::LONG:
         case Variant::ARABIC:
-            position.place(slots::HEAD, Side::MINE, CHECKERS_PER_SIDE);
-            position.place(variant == Variant::LONG ? LONG_OPPONENT_HEAD : 0, Side::OPPONENT, CHECKERS_PER_SIDE);
+            position.place(slots::HEAD, Side::MY_CHECKER, CHECKERS_PER_SIDE);
+            position.place(variant == Variant::LONG ? LONG_OPPONENT_HEAD : 0, Side::OPPONENT_CHECKER,
+                           CHECKERS_PER_SIDE);
             break;
         case Variant::UNKNOWN: break;
     }
-    return position;
+    situation.position = position;
+    situation.headMovementCount = 0;
+    situation.beginning = true;
 }
 
 bool Rule::canBeMovable(Variant variant, const Stack& point) {
     if (variant == Variant::UNKNOWN) return false;
-    return point.owner() != Side::OPPONENT || (variant != Variant::LONG && point.size() == 1);
+    return !point.hasOpponentChecker() || (variant != Variant::LONG && point.size() == 1);
 }
 
 bool Rule::hits(Variant variant, const Stack& point) {
-    return variant != Variant::ARABIC && point.owner() == Side::OPPONENT && point.size() == 1;
+    return variant != Variant::ARABIC && point.hasOpponentChecker() && point.size() == 1;
 }
 
 bool Rule::canPickUp(const Position& position, SlotIndex slot) {
@@ -133,8 +107,8 @@ Ways Rule::showWay(const Situation& situation, SlotIndex from) {
     Ways ways;
     if (from == slots::HEAD && isHeadClosed(situation)) return ways;
 
-    const int first = situation.dice.first();
-    const int second = situation.dice.second();
+    const int first = situation.dice.getSmallest();
+    const int second = situation.dice.getBiggest();
     if (from == slots::MY_BAR) {
         walk(situation, from, {first}, ways);
         walk(situation, from, {second}, ways);
@@ -149,7 +123,39 @@ Ways Rule::showWay(const Situation& situation, SlotIndex from) {
     }
     if (bearsOff(situation.position, from, first) || bearsOff(situation.position, from, second))
         ways.add(slots::MY_TRAY);
-    return ways;
+    return checkWaysForWierdRule(situation, ways, from);
+}
+
+Ways Rule::checkWaysForWierdRule(const Situation& situation, const Ways& ways, SlotIndex from) {
+    if (situation.variant != Variant::LONG) return ways;
+    Ways allowed;
+    for (const SlotIndex to : ways) {
+        if (checkWayForWierdRule(situation.position, {from, to})) allowed.add(to);
+    }
+    return allowed;
+}
+
+bool Rule::checkWayForWierdRule(const Position& position, Move move) {
+    if (!slots::isPoint(move.to) || !position[move.to].empty()) return true;
+
+    const auto isHeldAfterMove = [&](SlotIndex point) {
+        return point == move.to || (isMine(position, point) && (point != move.from || position[point].size() > 1));
+    };
+    const SlotIndex lastWindow = std::min(move.to, slots::POINTS - BLOCK_LENGTH);
+    for (SlotIndex lowest = std::max(0, move.to - BLOCK_LENGTH + 1); lowest <= lastWindow; ++lowest) {
+        int held = 0;
+        while (held < BLOCK_LENGTH && isHeldAfterMove(lowest + held)) ++held;
+        if (held == BLOCK_LENGTH && !checkMyHomeBoard(position, lowest)) return false;
+    }
+    return true;
+}
+
+bool Rule::checkMyHomeBoard(const Position& position, SlotIndex lowest) {
+    const auto next = [](SlotIndex point) { return (point + slots::POINTS - 1) % slots::POINTS; };
+    for (SlotIndex point = next(lowest); point != LONG_OPPONENT_HEAD; point = next(point)) {
+        if (position[point].hasOpponentChecker()) return true;
+    }
+    return false;
 }
 
 SlotSet Rule::showPossibleCheckers(const Situation& situation) {
@@ -178,7 +184,9 @@ SlotSet Rule::showPossibleCheckers(const Situation& situation) {
 int Rule::pipsUsed(const Dice& dice, Move move) {
     if (move.to != slots::MY_TRAY) return move.from - move.to;
     const int distance = move.from + 1;
-    return dice.first() == distance || dice.second() == distance ? distance : std::max(dice.first(), dice.second());
+    return dice.getSmallest() == distance || dice.getBiggest() == distance
+               ? distance
+               : std::max(dice.getSmallest(), dice.getBiggest());
 }
 
 int Rule::headAllowance(int firstDie, int secondDie, bool firstRoll) {
