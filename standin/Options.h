@@ -22,6 +22,8 @@ struct Options {
     /// Off: nobody but the people who log in is online, at a table, in the news or in a tournament.
     bool sparringPlayers = true;
     bool dailyBonus = true;
+    /// Offers an advert. A client that is offered one shows it after every game, so it takes asking for.
+    bool advert = false;
     int startGold = 15'000;
     int startZuz = 150;
 

@@ -5,7 +5,10 @@
 namespace standin {
 
 StandIn::StandIn(Options options)
-    : _world(std::make_unique<World>(std::move(options))), _web(_world->options), _control(*_world) {}
+    : _world(std::make_unique<World>(std::move(options))),
+      _web(_world->options),
+      _networks(*_world, _web),
+      _control(*_world) {}
 
 StandIn::~StandIn() = default;
 

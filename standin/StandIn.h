@@ -5,6 +5,7 @@
 #include "standin/Connection.h"
 #include "standin/Control.h"
 #include "standin/Options.h"
+#include "standin/web/Networks.h"
 #include "standin/web/WebHost.h"
 
 namespace standin {
@@ -25,6 +26,7 @@ public:
     Milliseconds now() const;
 
     WebHost& web() { return _web; }
+    const Networks& networks() const { return _networks; }
     Control& control() { return _control; }
     /// The switches and delays may be changed at any time; the seed and the folders are read only at the start.
     Options& options();
@@ -32,6 +34,7 @@ public:
 private:
     std::unique_ptr<World> _world;
     WebHost _web;
+    Networks _networks;
     Control _control;
 };
 

@@ -1,5 +1,6 @@
 import { start } from './browser/start.js';
 import { EDITIONS } from './editions.js';
+import './host.js';
 
 const { edition, ...query } = Object.fromEntries(new URLSearchParams(location.search));
 const curtain = document.getElementById('curtain');
@@ -10,8 +11,16 @@ for (const [name, { title }] of Object.entries(EDITIONS)) {
     document.getElementById('editions').append(link);
 }
 
+/** Naming an edition makes this a local run, in which a script plays the site round the page. */
+async function localParameters() {
+    if (!Object.hasOwn(EDITIONS, edition)) return {};
+    const { title, parameters } = EDITIONS[edition];
+    const { playNetwork } = await import('./local/network.js');
+    return { ...parameters, ...(await playNetwork(edition, title)) };
+}
+
 try {
-    const parameters = { ...EDITIONS[edition]?.parameters, ...query };
+    const parameters = { ...(await localParameters()), ...query };
     await start({ canvas: document.getElementById('game'), parameters });
     curtain.classList.add('raised');
 } catch (error) {

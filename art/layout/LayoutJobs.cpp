@@ -1,5 +1,7 @@
 #include "layout/LayoutJobs.h"
 
+#include "packer/Encode.h"
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -20,6 +22,14 @@ void drawRegions(const LayoutSource& source, Output& output) {
                 output.addRegion(scale, source.render(node, scale.density));
             }
         }
+    });
+}
+
+void drawSketches(const LayoutSource& source, Output& output) {
+    source.forEachNode([&](const Element& node) {
+        if (node.tag != "sketch") return;
+        output.addFile("pictures/" + node.get("name") + ".webp",
+                       encodeWebp(source.render(node, SCALES.back().density).picture));
     });
 }
 
@@ -81,6 +91,12 @@ void addLayoutJobs(std::vector<Job>& jobs, const Path& root) {
                                                templateText(atlas, readLayoutSources(root, folder)));
                             }});
         }
+    }
+    for (const Path& file : filesAt(root / "pictures")) {
+        const Path source = file.lexically_relative(root);
+        jobs.push_back({source.string(), {source, "kit", "layout"}, {}, [=](Output& output) {
+                            drawSketches(LayoutSource(file, Kit(root / "kit")), output);
+                        }});
     }
 }
 

@@ -33,6 +33,22 @@ std::string escapeAllBut(std::string_view kept, std::string_view text) {
     return result;
 }
 
+std::string unescapeAllBut(std::string_view kept, std::string_view text) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2 &&
+            kept.find(static_cast<char>(byte)) == std::string_view::npos) {
+            result += static_cast<char>(byte);
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return utf8::repaired(result);
+}
+
 std::string decodeField(std::string_view text) {
     std::string spaced(text);
     std::replace(spaced.begin(), spaced.end(), '+', ' ');
@@ -56,18 +72,11 @@ std::string encodeWhole(std::string_view text) {
 }
 
 std::string decode(std::string_view text) {
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            result += static_cast<char>(byte);
-            i += 2;
-        } else {
-            result += text[i];
-        }
-    }
-    return utf8::repaired(result);
+    return unescapeAllBut("", text);
+}
+
+std::string decodeWhole(std::string_view text) {
+    return unescapeAllBut(";,/?:@&=+$#", text);
 }
 
 std::string encodeForm(const Fields& fields) {

@@ -16,6 +16,8 @@ std::string encode(std::string_view text);
 std::string encodeWhole(std::string_view text);
 /// Undoes percent-escapes. A bad escape is kept literally, and the result is valid UTF-8.
 std::string decode(std::string_view text);
+/// The same for a whole address: the escapes of ";,/?:@&=+$#" stay as they are.
+std::string decodeWhole(std::string_view text);
 
 /// "a=1&b=2", as a query or a form body.
 std::string encodeForm(const Fields& fields);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Makes the dice repeatable");
+    app.add_flag("--advert", options.advert, "Offers an advert, which a client shows after each game but its first");
     CLI11_PARSE(app, argc, argv);
 
     const auto complain = [](std::string_view what) { std::cerr << "brindel-standin: " << what << '\n'; };

@@ -16,15 +16,14 @@ constexpr int SPARRING_PURSE = 5'000;
 constexpr int STARTING_FRIENDS = 3;
 constexpr size_t MAX_LOGIN_TEXT = 1024;
 
-/// Not from the seed, which is no secret.
+}  // namespace
+
 std::string unguessable() {
     std::random_device source;
     std::string text;
     while (text.size() < 32) text += "0123456789abcdef"[source() % 16];
     return text;
 }
-
-}  // namespace
 
 void credit(int& balance, std::int64_t amount) {
     balance = static_cast<int>(std::clamp<std::int64_t>(balance + amount, 0, MAX_BALANCE));

@@ -11,6 +11,9 @@ namespace standin {
 
 struct World;
 
+/// A token or key. It does not come from the seed, which is no secret.
+std::string unguessable();
+
 /// Adds to a balance, which stays between 0 and a bound that is safe to multiply.
 void credit(int& balance, std::int64_t amount);
 

@@ -4,20 +4,14 @@
 
 #include "platform/Guard.h"
 #include "platform/Url.h"
-#include "standin/Embedded.h"
 #include "standin/web/Files.h"
+#include "standin/web/Replies.h"
 
 namespace standin {
 namespace {
 
 constexpr std::string_view CONTENT = "/content/";
 constexpr size_t KEPT_EVENTS = 1000;
-
-/// A value of the settings file that the client is built with.
-std::string setting(const char* key) {
-    static const auto settings = nlohmann::json::parse(embeddedFile("settings.json"));
-    return settings.value(key, "");
-}
 
 }  // namespace
 
@@ -51,6 +45,9 @@ WebHost::WebHost(const Options& options) : _options(options) {
     });
     route("/app/image.php", [this](const WebRequest& request) { return proxyImage(request); });
     route("/events", [this](const WebRequest& request) { return logEvent(request); });
+    route("/advert/getAd.php", [this](const WebRequest& request) { return offerAdvert(request); });
+    route("/advert/insight.php", [this](const WebRequest& request) { return logEvent(request); });
+    route("/sites/", sitePage);
 }
 
 void WebHost::route(std::string path, Handler handler) {
@@ -77,18 +74,28 @@ platform::HttpResponse WebHost::handle(const platform::HttpRequest& request) con
     return {response.status, std::move(response.body)};
 }
 
-/// Fetches nothing: the only pictures it knows are those of our own content tree.
 WebResponse WebHost::proxyImage(const WebRequest& request) const {
     if (request.field("userId") != setting("imageProxyUserId") ||
         request.field("pass") != setting("imageProxyPassword")) {
         return {.status = 403};
     }
     if (request.field("method") != "getImage") return {.status = 400};
+    return ownPicture(request.field("url"));
+}
 
-    const std::string address = request.field("url");
+WebResponse WebHost::ownPicture(const std::string& address) const {
     const WebRequest picture(address);
     if (!address.starts_with(_options.webAddress + '/') || !picture.path.starts_with(CONTENT)) return {.status = 404};
     return handle(picture);
+}
+
+WebResponse WebHost::offerAdvert(const WebRequest& request) const {
+    if (request.field("gameType") != setting("bundleId")) return {.status = 400};
+    return jsonReply({{"showAdvert", _options.advert},
+                      {"hasAdvert", _options.advert},
+                      {"id", 1},
+                      {"image_url", _options.webAddress + "/content/pictures/advert.webp"},
+                      {"click_url", _options.webAddress + "/sites/advertiser/"}});
 }
 
 WebResponse WebHost::logEvent(const WebRequest& request) {

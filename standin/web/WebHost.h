@@ -30,7 +30,8 @@ struct WebResponse {
 };
 
 /// Every web host that the client talks to, as one function from request to response: the site at /, the content
-/// tree at /content/, the image proxy at /app/image.php and the event log at /events.
+/// tree at /content/, the image proxy at /app/image.php, the event log at /events, the advertising service at
+/// /advert/ and the outside sites at /sites/. `Networks` adds its own routes.
 class WebHost {
 public:
     using Handler = std::function<WebResponse(const WebRequest&)>;
@@ -46,11 +47,15 @@ public:
     /// The same for a client in this process.
     platform::HttpResponse handle(const platform::HttpRequest& request) const;
 
-    /// The fields of the latest posts to the event log, oldest first.
+    /// The picture at a whole address. Nothing is ever fetched: only those of our own content tree are found.
+    WebResponse ownPicture(const std::string& address) const;
+
+    /// The fields of the latest posts to the event log and of the adverts' reports, oldest first.
     const std::deque<platform::Fields>& events() const { return _events; }
 
 private:
     WebResponse proxyImage(const WebRequest& request) const;
+    WebResponse offerAdvert(const WebRequest& request) const;
     WebResponse logEvent(const WebRequest& request);
 
     const Options& _options;

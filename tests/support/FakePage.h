@@ -24,6 +24,10 @@ public:
     Answer runScript(const std::string& script) override;
     platform::Handle addCallback(const std::string& name, std::function<void(const Arguments&)> callback) override;
 
+    /// Adds or replaces page parameters, before the launch.
+    void addParameters(const Parameters& more) {
+        for (const auto& [name, value] : more) _parameters[name] = value;
+    }
     /// The page calls `brindel.<name>(...)`; the call is delivered from the frame loop.
     void callBack(const std::string& name, Arguments arguments = {});
     bool hasCallback(const std::string& name) const;

@@ -115,7 +115,9 @@ void AppShell::askForProfile() {
     IntegrationProxy::init(platform::current().page()->parameters(), SocialNetworkTypes::AUTO_DETECT);
     IDataAdapter* adapter = IntegrationProxy::adapter();
     if (!adapter) return onGetProfiles({});
-    adapter->GetProfiles(adapter->Me(), [](const auto& profiles) { shell().onGetProfiles(profiles); });
+    adapter->GetProfiles(
+        adapter->Me(), [](const auto& profiles) { shell().onGetProfiles(profiles); },
+        [] { shell().onGetProfiles({}); });
 }
 
 void AppShell::onGetProfiles(const std::vector<SocialProfileVO>& profiles) {

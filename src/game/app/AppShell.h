@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/human/PlayerRecord.h"
-#include "game/integration/SocialProfileVO.h"
+#include "game/integration/core/SocialProfileVO.h"
 #include "platform/Handle.h"
 #include "platform/Types.h"
 

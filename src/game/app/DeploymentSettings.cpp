@@ -32,6 +32,18 @@ public:
         return value.ends_with('/') ? value : value + '/';
     }
 
+    /// A folder to which a secret is sent: plain http will do for this machine alone.
+    std::string secureFolder(const std::string& name) {
+        std::string value = folder(name);
+        const bool isLocal = value.starts_with("http://127.0.0.1:") || value.starts_with("http://localhost:");
+        if (!isLocal && !value.starts_with("https://")) fail(name, "must be an https address");
+        return value;
+    }
+
+    std::string folderOr(const std::string& name, const std::string& fallback) {
+        return text(name).empty() ? fallback : folder(name);
+    }
+
     std::vector<std::string> hosts(const std::string& name) {
         const engine::Json& list = take(name);
         if (!list.isArray() || list.size() == 0) fail(name, "must list at least one host");
@@ -106,6 +118,24 @@ DeploymentSettings DeploymentSettings::parse(std::string_view json) {
     settings.androidAnalyticsId = read.text("androidAnalyticsId");
     settings.iosFlurryKey = read.text("iosFlurryKey");
     settings.androidFlurryKey = read.text("androidFlurryKey");
+
+    settings.facebookGraph = read.secureFolder("facebookGraph");
+    settings.facebookPictures = read.folderOr("facebookPictures", settings.facebookGraph);
+    settings.facebookCanvasPage = read.address("facebookCanvasPage");
+    settings.vkApi = read.address("vkApi");
+    settings.vkUploadRelay = read.folder("vkUploadRelay");
+    settings.vkCallTemplate = read.text("vkCallTemplate");
+    settings.mailruApi = read.address("mailruApi");
+    settings.mailruPrivateKey = read.text("mailruPrivateKey");
+    settings.mailruPostTitle = read.text("mailruPostTitle");
+    settings.pageElementId = read.text("pageElementId");
+
+    settings.advertServer = read.folder("advertServer");
+    settings.bundleId = read.text("bundleId");
+    settings.iosInterstitialUnit = read.text("iosInterstitialUnit");
+    settings.androidInterstitialUnit = read.text("androidInterstitialUnit");
+    settings.appStoreId = read.text("appStoreId");
+    settings.androidPackageId = read.text("androidPackageId");
     read.finish();
     return settings;
 }

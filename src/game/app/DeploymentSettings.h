@@ -39,6 +39,24 @@ struct DeploymentSettings {
     std::string appStorePage;
     std::string googlePlayPage;
 
+    std::string facebookGraph;
+    std::string facebookPictures;
+    std::string facebookCanvasPage;
+    std::string vkApi;
+    std::string vkUploadRelay;
+    std::string vkCallTemplate;
+    std::string mailruApi;
+    std::string mailruPrivateKey;
+    std::string mailruPostTitle;
+    std::string pageElementId;
+
+    std::string advertServer;
+    std::string bundleId;
+    std::string iosInterstitialUnit;
+    std::string androidInterstitialUnit;
+    std::string appStoreId;
+    std::string androidPackageId;
+
     /// Throws `std::runtime_error` with one line that names the field at fault, never its value.
     static DeploymentSettings parse(std::string_view json);
 };

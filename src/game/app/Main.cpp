@@ -85,7 +85,7 @@ void Main::makeShellWhenReady() {
 
 void Main::makeShell() {
     _shell = std::make_unique<AppShell>(*this);
-    if (Config::PLATFORM == Config::IOS || Config::PLATFORM == Config::ANDROID) NotificationHelper::getInstance();
+    NotificationHelper::setUp();
     if (!Config::IS_MOBILE) return startInPage();
     if (facebook()) quietly([] { facebook()->setUp(Config::FACEBOOK_APP_ID); });
     showButtons();
@@ -99,6 +99,7 @@ void Main::startInPage() {
             _shell->setVant(values[0], values[1]);
             logIn();
         });
+        platform::current().page()->call("creationComplete", {});
         return;
     }
     if (Config::PLATFORM == Config::VANT_AUTO) {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "game/app/Singleton.h"
-
 namespace game {
 
-/// Push registration and the daily reminder, set up on first use.
-// SEAM
-class NotificationHelper : public Singleton<NotificationHelper> {
-public:
-private:
-    friend Singleton;
-    NotificationHelper() = default;
+/// Push registration and the daily reminder.
+struct NotificationHelper {
+    /// On iOS and Android, registers for push and moves the one pending reminder to a day from now. Elsewhere, and
+    /// on any failure, nothing happens.
+    static void setUp();
 };
 
 }  // namespace game

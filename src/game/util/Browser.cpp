@@ -16,4 +16,8 @@ void openInBrowser(const std::string& address) {
     }
 }
 
+void callPage(const std::string& function, const std::vector<std::string>& arguments) {
+    if (platform::PageBridge* page = platform::current().page()) page->call(function, arguments);
+}
+
 }  // namespace game

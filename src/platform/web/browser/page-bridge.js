@@ -19,7 +19,9 @@ function textOrNull(action) {
 export class PageBridge {
     #callbacks = (window.brindel = Object.create(null));
 
-    constructor(parameters) {
+    /** The callbacks can be reached from the game's `element` too. */
+    constructor(parameters, element) {
+        element.brindel = this.#callbacks;
         /** Name, value, name, value and so on. */
         this.parameters = Object.entries(parameters).flat().map(asText);
     }

@@ -45,7 +45,7 @@ export async function start({ canvas: element, parameters }) {
         storage: new Storage(),
         bundle: new Bundle(new URL('bundle/', site)),
         sounds: new Sounds(),
-        page: new PageBridge(parameters),
+        page: new PageBridge(parameters, element),
         callbackFor: (id) => (value) => program.deliver(id, value),
         whenSettled: (promise, done) => Promise.resolve(promise).then((value) => done(value ?? null), () => done(null)),
         fail: (reason) => (failure = new Error(reason)),

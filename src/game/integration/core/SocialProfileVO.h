@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
-/// A user's profile at a social network.
+/// A user's profile at a social network. What the network does not tell stays empty.
 struct SocialProfileVO {
     std::string Uid;
     std::string FirstName;
@@ -17,6 +18,13 @@ struct SocialProfileVO {
     std::string BirthDate;  ///< As the network gives it.
     std::string City;
     std::string Country;
+
+    /// Opens the user's page at the network.
+    void GotoUserPage() const;
+
+    bool operator==(const SocialProfileVO&) const = default;
 };
+
+using Profiles = std::vector<SocialProfileVO>;
 
 }  // namespace game

@@ -1,0 +1,68 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { built, eventually, Site, startStandIn } from './harness.js';
+
+const HOSTILE = `it's "x" \\'}); hacked = 1; // \\ </script><img src=x onerror="hacked=1">\n\u2028\u2029 {PARAMS} {METHOD} %y $& a+b&c#d Нарды 🎲`;
+
+/** Opens an edition and waits for its lobby. `sent` and `received` tell whether one frame has held all the words. */
+async function enterLobby(t, edition, { probe = false } = {}) {
+    const site = await Site.open(t, await startStandIn(t));
+    const { page } = site;
+    for (const file of probe ? ['brindel.js', 'brindel.wasm'] : []) {
+        await page.route(`**/${file}`, (route) => route.fulfill({ path: built('web/social-probe', file) }));
+    }
+    const frames = { framesent: [], framereceived: [] };
+    page.on('websocket', (socket) => {
+        for (const [event, list] of Object.entries(frames)) socket.on(event, ({ payload }) => list.push(payload.toString()));
+    });
+    const holding = (list) => (...words) => list.some((frame) => words.every((word) => frame.includes(word)));
+    const [sent, received] = Object.values(frames).map(holding);
+
+    await site.load(`?edition=${edition}`);
+    // Only the lobby asks for this.
+    await eventually(() => sent('onlinePlayerCount'));
+    return { page, sent, received };
+}
+
+// The friends 9001 to 9003 are everybody's; only a network knows of 9007.
+for (const [edition, login, friend] of [
+    ['facebook', ['fb', 'token'], '9007'],
+    ['vk', ['vk', encodeURI('Алексей Смирнов')], '9007'],
+    ['ok', ['od', encodeURI('Николай Волков')], '9007'],
+    ['mailru', ['vk', encodeURI('Артём Соколов')], '9007'],
+    ['portal', ['vant', 'Emre', 'password'], '9003'],
+    ['portal-auto', ['vant_auto', 'Kerem', 'sign'], '9003'],
+]) {
+    test(`${edition} logs in and reaches the lobby with its friends`, async (t) => {
+        const { sent, received } = await enterLobby(t, edition);
+        assert.ok(sent('reference', ...login));
+        await eventually(() => received('friendList', friend));
+    });
+}
+
+for (const edition of ['facebook', 'vk', 'ok', 'mailru']) {
+    test(`${edition}: an invitation and a post with hostile text arrive at the page whole`, async (t) => {
+        const { page, sent } = await enterLobby(t, edition, { probe: true });
+        const text = page.locator('dialog p');
+        const agree = async () => {
+            await page.locator('dialog button[value=yes]').click();
+            await page.locator('dialog').waitFor({ state: 'detached' });
+        };
+
+        await page.evaluate((text) => brindel.tryInvite(text), HOSTILE);
+        await page.getByLabel('Tom Bennett').check();
+        assert.equal(await page.getByLabel('Jack Turner').count(), 0, 'he plays already');
+        // The other networks' dialogs take no text from the game.
+        if (edition === 'ok') assert.equal(await text.textContent(), HOSTILE);
+        await agree();
+        if (edition === 'facebook') await eventually(() => sent('inviteFriend', '8011'));
+
+        await page.evaluate((text) => brindel.tryPost(text, `<${text}>`), HOSTILE);
+        const post = await text.textContent();
+        assert.ok(post.startsWith(HOSTILE) && post.includes(`<${HOSTILE}>`), post);
+        const publication = edition === 'ok' && page.waitForResponse(/stream\.publish/).then((response) => response.json());
+        await agree();
+        if (publication) assert.equal(await publication, true);
+        assert.equal(await page.evaluate(() => window.hacked), undefined);
+    });
+}
