@@ -22,7 +22,10 @@ Picture filled(int width, int height, std::uint32_t color) {
 
 class Packing : public testing::Test {
 protected:
-    Packing() { writeFile(folder / "art/layout/code", ""); }
+    Packing() {
+        writeFile(folder / "art/layout/code", "");
+        fs::create_directories(folder / "art/pictures");
+    }
     ~Packing() override { fs::remove_all(folder); }
 
     void build(const std::vector<Job>& jobs) {

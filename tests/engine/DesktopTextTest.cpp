@@ -22,7 +22,8 @@ protected:
 TEST_F(DesktopText, EachFaceIsItsOwnAndFallsBackToItsCounterpart) {
     EXPECT_NE(width("Level 12"), width("Level 12", face::SEMI_BOLD));
     EXPECT_NE(width("Level 12"), width("Level 12", face::SCRIPT));
-    EXPECT_NE(width("طاولة", face::BOLD_ARABIC), width("طاولة", face::SEMI_BOLD_ARABIC));
+    // The Arabic game sets everything in the firmer weight; the Latin faces keep the regular one for Arabic.
+    EXPECT_NE(width("طاولة", face::SEMI_BOLD), width("طاولة", face::SEMI_BOLD_ARABIC));
     EXPECT_EQ(width("طاولة"), width("طاولة", face::BOLD_ARABIC));
     EXPECT_EQ(width("Нарды"), width("Нарды", face::BOLD_ARABIC));
     EXPECT_NEAR(width("🎲"), 50, 5);

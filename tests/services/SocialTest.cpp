@@ -193,7 +193,7 @@ TEST_F(Social, ALaterLoginDoesNotInheritTheFriendsOfTheOneBefore) {
 TEST_F(Social, AGuestCannotInvite) {
     onPhone("Android");
     logIn();
-    tapLabel(text("myFriends"));
+    tap("Friends_Panel/Title_Holder");
     wait(1000);
     tap("Invitation");
     EXPECT_EQ(warning(), text("noGuestAccess"));

@@ -97,7 +97,8 @@ TEST_F(ContentCache, ASkinThatCannotBeHadGivesWayToTheDefaultAndIsTriedAgainNext
 TEST_F(ContentCache, ThoseWhoWaitForOneAtlasShareItsDownloadAndAreServedLastFirst) {
     std::string served;
     const auto ask = [&](const std::string& prefix) {
-        return AvatarLoader::getAvatar(GIFTS, prefix, [&, prefix](auto clip) { served += prefix + (clip ? " " : "! "); });
+        return AvatarLoader::getAvatar(GIFTS, prefix,
+                                       [&, prefix](auto clip) { served += prefix + (clip ? " " : "! "); });
     };
     const auto first = ask("Cat");
     ask("CupCake").reset();

@@ -23,7 +23,8 @@ TEST_F(Popups, TheMessageBoxLocksTheScreenAndClosesBeforeItCallsBack) {
     EXPECT_EQ(warning(), "second");
     EXPECT_FALSE(canTap("Quick_Game_Button"));
     EXPECT_TRUE(canTap("Settings_Button"));
-    const engine::Point middle = node("Warning_Popup").localToGlobal(popupManager().instance(WARNING)->frame().center());
+    const engine::Point middle =
+        node("Warning_Popup").localToGlobal(popupManager().instance(WARNING)->frame().center());
     EXPECT_NEAR((middle - engine::Point{720, 480}).length(), 0, 1);
 
     tap("Orange_Button");

@@ -97,7 +97,8 @@ TEST_F(StartUp, ALaterLoginReusesTheScreensAndInheritsNothing) {
 }
 
 TEST_F(StartUp, APageFillsItsBarLoadsVersionedAtlasesInvitesToTheAppsAndReloadsAtLogout) {
-    prepare({.page = PageParameters{{"vt_auto", "true"}, {"uId", "9"}, {"username", "can"}, {"sign", "s3"}, {"v", "7"}}});
+    prepare(
+        {.page = PageParameters{{"vt_auto", "true"}, {"uId", "9"}, {"username", "can"}, {"sign", "s3"}, {"v", "7"}}});
     platform().bundle().downloadTime = 1000;
     launch();
     wait(600);

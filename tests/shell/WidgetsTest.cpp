@@ -18,7 +18,8 @@ protected:
         auto& face = root().add<engine::Quad>(200.0F, height);
         face.setName("Probe");
         face.setPosition(100, 200);
-        return Button::over<Kind>(face, key, [this] { ++_presses; }, look);
+        return Button::over<Kind>(
+            face, key, [this] { ++_presses; }, look);
     }
 
     int _presses = 0;

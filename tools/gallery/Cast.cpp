@@ -25,7 +25,8 @@ game::PlayerSummary player(int number) {
     return {.pid = 9000 + number,
             .fbid = std::to_string(100'000'000 + number),
             .name = platform::url::encode(NAMES.at(static_cast<size_t>(number) % NAMES.size())),
-            .image = standin::Options{}.webAddress + "/content/portraits/" + std::to_string(1 + number % PORTRAITS) + ".png",
+            .image =
+                standin::Options{}.webAddress + "/content/portraits/" + std::to_string(1 + number % PORTRAITS) + ".png",
             .userType = game::FB_USER,
             .money = number % 3 == 0 ? 1'284'500 - number * 9'150 % 900'000 : 850 + number * 7'350 % 90'000,
             .xp = 700,

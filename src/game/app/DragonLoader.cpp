@@ -15,9 +15,8 @@ struct Skeletons : Singleton<Skeletons>, SharedContent<engine::Skeleton> {};
 platform::Handle DragonLoader::getDragon(const std::string& name, std::string armature,
                                          std::function<void(std::shared_ptr<engine::Armature>)> done) {
     const auto read = [path = "media/avatar/" + name + ".png"](const FileSource& source, auto loaded) {
-        return readAndDecode(source, path, [loaded](platform::Bytes file) {
-            return engine::Skeleton::decode(std::move(file), loaded);
-        });
+        return readAndDecode(
+            source, path, [loaded](platform::Bytes file) { return engine::Skeleton::decode(std::move(file), loaded); });
     };
     auto serve = [armature = std::move(armature), done = std::move(done)](const engine::Skeleton* skeleton) {
         done(skeleton ? skeleton->buildArmature(armature) : nullptr);

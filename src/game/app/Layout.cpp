@@ -21,8 +21,8 @@ void build(const engine::Xml& parent, const engine::TextureAtlas& atlas, engine:
         if (node.children().empty() && atlas.has(name)) {
             auto& image = target.add<engine::Image>(atlas.texture(name));
             if (node.has("width") || node.has("height")) {
-image.setSize(node.number("width", image.size().width), node.number("height", image.size().height));
-}
+                image.setSize(node.number("width", image.size().width), node.number("height", image.size().height));
+            }
             built = &image;
         } else {
             View& group = target.add<View>();

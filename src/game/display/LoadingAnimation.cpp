@@ -36,7 +36,8 @@ void LoadingAnimation::setProgress(float share) {
 
 void LoadingAnimation::setRunning(bool running) {
     setVisible(running);
-    _ticker = running && isOnStage() ? engine::eachFrame([this](platform::Milliseconds) { hop(); }) : platform::Handle();
+    _ticker =
+        running && isOnStage() ? engine::eachFrame([this](platform::Milliseconds) { hop(); }) : platform::Handle();
 }
 
 float LoadingAnimation::restingY() const {

@@ -33,7 +33,8 @@ void PictureSlot::show(UserType userType, const std::string& url, bool priority)
     clear();
     _userType = userType;
     _url = url;
-    _loader.refresh(userType, url, [this](const engine::Texture& picture) { display(picture); }, priority);
+    _loader.refresh(
+        userType, url, [this](const engine::Texture& picture) { display(picture); }, priority);
 }
 
 void PictureSlot::show(const Player& player, bool priority) {
