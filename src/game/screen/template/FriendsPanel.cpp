@@ -74,8 +74,10 @@ void FriendsPanel::update(const std::vector<FriendRow>& entries) {
 
 void FriendsPanel::showTiles() {
     _list->setCount(_tiles.size());
-    _left->setVisible(_tiles.size() > MAX_PIECE);
-    _right->setVisible(_tiles.size() > MAX_PIECE);
+    // A device's lowered strip shows only its title above the screen's edge, so its arrows wait for it to rise.
+    const bool arrows = _tiles.size() > MAX_PIECE && (!Config::IS_MOBILE || _raised);
+    _left->setVisible(arrows);
+    _right->setVisible(arrows);
 }
 
 void FriendsPanel::clearMore() {
@@ -105,6 +107,7 @@ void FriendsPanel::slide() {
     clearMore();
     if (_slide) return;
     _raised = !_raised;
+    showTiles();
     _slide = engine::tween(
         *this, SLIDE_TIME,
         {.y = _raised ? _raisedY : _restingY, .easing = engine::Easing::OUT, .onComplete = [this] { _slide.reset(); }});
