@@ -39,6 +39,54 @@ TEST_F(Adapters, ReadTheSessionFromThePageParameters) {
     EXPECT_EQ(describe(open(FACEBOOK)), "100," + Config::FACEBOOK_APP_ID + ",T&1,,installed");
 }
 
+TEST_F(Adapters, SendEachCallWithExactlyItsNetworksFieldsAndSignature) {
+    const std::string VK_FIELDS = "uid,first_name,last_name,sex,photo,photo_medium,photo_big,bdate,city,country";
+    const std::string OK_FIELDS = "uid,first_name,last_name,url_profile,gender,pic_1,pic_2,pic_3,birthday,location";
+    const auto sent = [&](const char* method) {
+        const std::vector<standin::WebRequest> found = calls(method);
+        return found.empty() ? platform::Fields() : found.back().fields;
+    };
+
+    open(VK).GetProfiles("1", [](const Profiles&) {}, {});
+    // 100api_id=7fields=<VK_FIELDS>format=JSONmethod=getProfilesuids=1v=3.0hush
+    EXPECT_EQ(sent("getProfiles"), (platform::Fields{{"method", "getProfiles"},
+                                                     {"api_id", "7"},
+                                                     {"format", "JSON"},
+                                                     {"v", "3.0"},
+                                                     {"uids", "1"},
+                                                     {"fields", VK_FIELDS},
+                                                     {"sig", "f02310377c66b2801b2bdf7a66d86033"},
+                                                     {"sid", "S"}}));
+    // A viewer id that is not a number above 0 does not open the signed text:
+    // api_id=7format=JSONmethod=friends.getv=3.0hush
+    Parameters noViewer = VK;
+    noViewer["viewer_id"] = "0";
+    open(noViewer).GetFriends([](const Uids&) {});
+    EXPECT_EQ(calls("friends.get").at(0).field("sig"), "59f4766c60f468c338f6ff059409a7c5");
+
+    open(OK).GetProfiles("1", [](const Profiles&) {}, {});
+    EXPECT_EQ(calls("users.getInfo").back().path, "/fb.do");
+    // application_key=APPfields=<OK_FIELDS>format=JSONmethod=users.getInfosession_key=Suids=1hush
+    EXPECT_EQ(sent("users.getInfo"), (platform::Fields{{"application_key", "APP"},
+                                                       {"session_key", "S"},
+                                                       {"method", "users.getInfo"},
+                                                       {"uids", "1"},
+                                                       {"fields", OK_FIELDS},
+                                                       {"format", "JSON"},
+                                                       {"sig", "3d1104c14cf5c5ff27e0db063ebc6d2e"}}));
+
+    open(MAILRU).GetAppFriends([](const Uids&) {});
+    EXPECT_EQ(outside.http().requests.back().url.rfind(Config::settings().mailruApi, 0), 0u);
+    // 100app_id=7ext=0format=JSONmethod=friends.getAppUserssecure=0session_key=S<the private key>
+    EXPECT_EQ(sent("friends.getAppUsers"), (platform::Fields{{"method", "friends.getAppUsers"},
+                                                             {"ext", "0"},
+                                                             {"app_id", "7"},
+                                                             {"session_key", "S"},
+                                                             {"format", "JSON"},
+                                                             {"secure", "0"},
+                                                             {"sig", "fcf4620051675d05c7fb360c24801632"}}));
+}
+
 TEST_F(Adapters, GiveNoAnswerForAnErrorOrABadReply) {
     const std::string BAD_REPLIES[]{"<html>",
                                     "17",

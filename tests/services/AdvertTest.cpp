@@ -115,5 +115,31 @@ TEST_F(Advert, NoAdvertsHoldsOverALogout) {
     EXPECT_THAT(kits.take("ads"), IsEmpty());
 }
 
+using AdvertInAPage = ServicesTest;
+
+TEST_F(AdvertInAPage, IsAskedForAndShownAsOnAPhoneAndHasNoNetworkToFallBackTo) {
+    inPageOf("portal-auto", "vt_auto");
+    logIn();
+    world().options().advert = true;
+    returnFromTable();
+    EXPECT_FALSE(isShown("Advert"));
+    returnFromTable();
+    EXPECT_TRUE(isShown("Advert"));
+    EXPECT_FALSE(canTap("Quick_Game_Button"));
+    EXPECT_THAT(platform().http().requestsTo("insight.php"), SizeIs(1));
+    tap("Advert_Close");
+    EXPECT_TRUE(canTap("Quick_Game_Button"));
+
+    // A new run, whose service wants the ad network's interstitials, which a page does not have.
+    inPageOf("portal-auto", "vt_auto");
+    logIn();
+    platform().http().answer("getAd.php", R"({"showAdvert":true,"hasAdvert":false})");
+    returnFromTable();
+    returnFromTable();
+    EXPECT_FALSE(isShown("Advert"));
+    EXPECT_TRUE(canTap("Quick_Game_Button"));
+    EXPECT_EQ(platform().http().requestsTo("getAd.php").size(), 1u);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include "game/helper/PostHelper.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "services/ServicesTest.h"
 
 namespace game {
@@ -8,6 +12,7 @@ using testing::AnyOfArray;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 using DeviceServices = ServicesTest;
 
@@ -79,6 +84,29 @@ TEST_F(DeviceServices, BrokenKitsGoUnnoticed) {
     EXPECT_THAT(kits.take("scores"), ElementsAre("scores init", "scores init"));
     EXPECT_THAT(kits.take("facebook"), ElementsAre(EndsWith("Win.png")));
     EXPECT_TRUE(canTap("Quick_Game_Button"));
+}
+
+TEST(DesktopDevice, KeepsOneIdForEachProfileAndMendsABrokenOne) {
+    namespace fs = std::filesystem;
+    std::string name = fs::temp_directory_path() / "brindel-device-XXXXXX";
+    const fs::path folder = ::mkdtemp(name.data());
+    const auto idOf = [&](const char* profile) {
+        fs::create_directories(folder / profile);
+        return platform::DesktopDevice({.dataFolder = folder / profile}).facts().deviceId;
+    };
+
+    const std::string first = idOf("default");
+    EXPECT_THAT(first, MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(idOf("default"), first);
+    const std::string second = idOf("second");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(idOf("second"), second);
+
+    std::ofstream(folder / "default" / "device-id") << "../../etc\n";
+    const std::string mended = idOf("default");
+    EXPECT_THAT(mended, MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(idOf("default"), mended);
+    fs::remove_all(folder);
 }
 
 }  // namespace
