@@ -176,10 +176,12 @@ TEST_F(Adapters, VkPostsThatOvertakeEachOtherKeepTheirOwnTextAndPicture) {
 TEST_F(Adapters, NoTextLeavesItsStringInVksCallTemplate) {
     VKExternal external;
     std::string response;
-    external.getFunction("a.b", {{"text", "'\\\n\u2028{CALL_FUNC}{PARAMS}я\xff"}},
+    external.getFunction("a.b", {{"text", "'\\\n\u2028\u2029\"{CALL_FUNC}{PARAMS}{METHOD}{ELEMENT_ID}я\xff"}},
                          [&](auto value) { response = value; });
-    EXPECT_THAT(page.scripts.at(0), HasSubstr(R"({'text':'\u0027\u005c\u000a\u2028{CALL_FUNC}{PARAMS}я)"
-                                              "\ufffd'}, "));
+    EXPECT_THAT(page.scripts.at(0),
+                HasSubstr(R"({'text':'\u0027\u005c\u000a\u2028\u2029\u0022{CALL_FUNC}{PARAMS}{METHOD}{ELEMENT_ID}я)"
+                          "\ufffd'}, "));
+    EXPECT_THAT(page.scripts.at(0), HasSubstr("VK.api('a.b', {"));
     EXPECT_THAT(page.scripts.at(0), HasSubstr("getElementById('game').brindel['a.b']"));
     page.callBack("a.b", {"[1]"});
     outside.settle();
