@@ -39,6 +39,7 @@ TEST(Moves, PrintsEachWayATurnCanEndOnItsOwnLine) {
         const char* output;
     } cases[] = {
         {"a roll that cannot be played", "classic 24.01;21.12;19.12 3 5 0", "8:19.12;21.12;24.01;"},
+        {"only one die can be played, either one", "classic 8.01 6 5 0", "5:2.01; 6:3.01;"},
         {"a hit ends on the opponent's bar", "classic 13.01;11.11 2 5 0", "0:6.01;11.11; 0:6.01;25.11;"},
         {"a pin stays under the checker", "arabic 20.01;13.01;1.01;11.11;0.114 2 5 0",
          "0:0.114;1.01;11.11;11.01;15.01; 0:0.114;1.01;11.11;13.02; 0:0.114;1.01;6.01;11.11;20.01; "
