@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +16,9 @@ struct Output {
 
 /// Feeds the lines to the program and reads what it prints.
 Output runMoves(const std::string& input) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "moves-input.txt";
+    // Each test runs in a process of its own, perhaps beside the others.
+    const std::filesystem::path file =
+        std::filesystem::path(testing::TempDir()) / ("moves-input-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file) << input;
     const std::string command = std::string("'") + BRINDEL_MOVES + "' < '" + file.string() + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
@@ -25,6 +28,7 @@ Output runMoves(const std::string& input) {
     char buffer[4096];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
     const int status = pclose(pipe);
+    std::filesystem::remove(file);
 
     Output run{{}, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     std::istringstream stream(output);
