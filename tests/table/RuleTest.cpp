@@ -80,6 +80,7 @@ TEST(Rule, DestinationsFromATableOfPositions) {
         {"a double walks up to a block", CLASSIC, "20.01;8.12", 4, 4, 20, {16, 12}},
         {"a double's walk ends on a hit", CLASSIC, "20.01;12.11", 4, 4, 20, {16, 12}},
         {"a double has four steps", CLASSIC, "20.01", 2, 2, 20, {18, 16, 14, 12}},
+        {"either die when only one can be played: the larger is the server's call", CLASSIC, "8.01", 6, 5, 8, {2, 3}},
         {"entry does not walk on", CLASSIC, "24.01", 3, 5, 24, {21, 19}},
         {"entry with a double", CLASSIC, "24.02", 4, 4, 24, {20}},
         {"entry blocked", CLASSIC, "24.01;21.12;19.12", 3, 5, 24, {}},
