@@ -39,6 +39,11 @@ TEST_F(Promotions, ThePartnersRoomShowsItsCodeUntilThePlayerTicksItAway) {
     tap("Fangrun_Box");
     tap("Fangrun_Popup/Orange_Button");
     EXPECT_EQ(dismissed(), "");
+    tap("Close_Button");
+    tap("Fangrun_Button");
+    waitUntil([&] { return isOpen(PopupId::FANGRUN); });
+    EXPECT_THAT(server().received("getPromocode"), SizeIs(1)) << "the answer is kept for the run";
+    tap("Fangrun_Popup/Orange_Button");
 
     promote(1, "AGAIN");
     tap("Fangrun_Box");
