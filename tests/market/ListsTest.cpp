@@ -233,8 +233,11 @@ TEST_F(MarketLists, NothingIsLoadedEarlyOrTwiceAndHiddenAnimationsRest) {
     EXPECT_GT(framesInASecond(), framesAtRest + 5) << "the animated gifts are in view";
     drag("Market/List", {-900, 0});
     EXPECT_LE(framesInASecond(), framesAtRest + 1) << "they are scrolled away";
+    drag("Market/List", {900, 0});
+    ASSERT_GT(framesInASecond(), framesAtRest + 5);
 
     tap("Market/Close");
+    EXPECT_LE(framesInASecond(), framesAtRest + 1) << "the market is closed";
     for (size_t index = 0; index < built.size(); ++index) {
         open(TABS[index]);
         EXPECT_EQ(support::sight::shownBelow(node("Market")), built[index]);

@@ -39,6 +39,11 @@ TEST_F(Promotions, ThePartnersRoomShowsItsCodeUntilThePlayerTicksItAway) {
     tap("Fangrun_Box");
     tap("Fangrun_Popup/Orange_Button");
     EXPECT_EQ(dismissed(), "");
+    tap("Close_Button");
+    tap("Fangrun_Button");
+    waitUntil([&] { return isOpen(PopupId::FANGRUN); });
+    EXPECT_THAT(server().received("getPromocode"), SizeIs(1)) << "the answer is kept for the run";
+    tap("Fangrun_Popup/Orange_Button");
 
     promote(1, "AGAIN");
     tap("Fangrun_Box");
@@ -47,6 +52,28 @@ TEST_F(Promotions, ThePartnersRoomShowsItsCodeUntilThePlayerTicksItAway) {
     promote(1, "AGAIN");
     EXPECT_FALSE(isOpen(PopupId::FANGRUN));
     EXPECT_THAT(platform().http().requestsTo("promotion/1_en.png"), SizeIs(1));
+
+    OptionsManager::getInstance().changeOptionsAsString(OptionsManager::FANGRUN_PROMOTION, ":12");
+    for (const int sharesADigit : {1, 2}) {
+        promote(sharesADigit, "DIGIT");
+        EXPECT_TRUE(isOpen(PopupId::FANGRUN)) << sharesADigit;
+        EXPECT_EQ(isShown("Fangrun_Tick"), sharesADigit == 1) << "kept for the same promotion";
+        tap("Fangrun_Box");
+        tap("Fangrun_Popup/Orange_Button");
+    }
+    EXPECT_EQ(dismissed(), ":12:2");
+}
+
+TEST_F(Promotions, ThePromotionLiesBelowOtherDialogsAndLeavesTheLobbyUsable) {
+    start();
+    popupManager().openPopup(MarketArgs{});
+    promote(2, "UNDER");
+    ASSERT_TRUE(isOpen(PopupId::FANGRUN));
+    EXPECT_FALSE(canTap("Fangrun_Box"));
+
+    tap("Market/Close");
+    EXPECT_TRUE(canTap("Fangrun_Box"));
+    EXPECT_TRUE(canTap("Search_Button"));
 }
 
 TEST_F(Promotions, AnotherPromotionHasItsOwnCodePictureAndTick) {

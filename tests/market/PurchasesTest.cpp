@@ -1,5 +1,8 @@
 #include "engine/Armature.h"
+#include "game/helper/AnalyticsHelper.h"
 #include "market/MarketTest.h"
+#include "platform/DeviceServices.h"
+#include "platform/services/Analytics.h"
 #include "support/Sight.h"
 #include "support/TablePlayer.h"
 
@@ -41,6 +44,8 @@ TEST_F(Purchases, ABackgroundGoesBehindTheLobbyAndTheOldOneCanBePutBackForNothin
     EXPECT_TRUE(isShown("Background"));
     EXPECT_EQ(stateOf(BOSPHORUS), "ticked");
     EXPECT_EQ(stateOf(DEFAULT_BACKGROUND), "Use");
+    tap(tile(BOSPHORUS));
+    EXPECT_EQ(server().received("buy").size(), 2U) << "the background in use is asked for again";
 
     tap("Market/Scroll_Left");
     wait(1000);
@@ -48,7 +53,7 @@ TEST_F(Purchases, ABackgroundGoesBehindTheLobbyAndTheOldOneCanBePutBackForNothin
     EXPECT_EQ(me().getMyBackground(), DEFAULT_BACKGROUND);
     tap(tile(BOSPHORUS));
     EXPECT_EQ(me().getMyBackground(), BOSPHORUS);
-    EXPECT_THAT(events("BACKGAMMON_ITEM"), ElementsAre("id=54", "id=20", "id=54"));
+    EXPECT_THAT(events("BACKGAMMON_ITEM"), ElementsAre("id=54", "id=54", "id=20", "id=54"));
 }
 
 TEST_F(Purchases, ASkinShowsAtTheNextTableAndAnAvatarInThePanelAtOnce) {
@@ -79,6 +84,49 @@ TEST_F(Purchases, ASkinShowsAtTheNextTableAndAnAvatarInThePanelAtOnce) {
     tap("Market_Button");
     EXPECT_EQ(stateOf(PASHA), "ticked");
     EXPECT_THAT(events("AVATAR_ITEM"), ElementsAre("id=70"));
+}
+
+TEST_F(Purchases, ClicksAreCountedForAvatarsAndGoldAlwaysForSkinsWhenShortAndForGiftsWhenSent) {
+    struct Clicks : platform::Analytics {
+        void startTracker(std::string_view) override {}
+        void sendEvent(std::string_view category, std::string_view action) override {
+            if (category == game::AnalyticsHelper::CAT_CLICK) actions.emplace_back(action);
+        }
+        void sendScreenView(std::string_view) override {}
+        void sendException(std::string_view, bool) override {}
+        std::vector<std::string> actions;
+    };
+    static Clicks clicks;  // Outlives the client.
+    prepare({.standIn = {.sparringPlayers = true, .dailyBonus = false}});
+    platform().services().analytics = &clicks;
+    logIn({.money = 150, .zuz = 21});
+
+    open(GOLD_TYPE);
+    tapButtonOf(SMALL_PACK);
+    dismissWarning();
+    open(AVATAR_TYPE);
+    tapButtonOf(LION);
+    for (const auto& [tab, item] :
+         {std::pair{AVATAR_TYPE, PASHA}, {GOLD_TYPE, SMALL_PACK}, {BACKGAMMON_TYPE, CLUB_SKIN}}) {
+        open(tab);
+        tapButtonOf(item);
+        dismissWarning();
+    }
+    tap(tile(DEFAULT_SKIN));
+    open(GIFT_TYPE);
+    tap("Gift_19/Buy_Button");
+    dismissWarning();
+    tap("Market/Close");
+    sitDown();
+    for (const char* gift : {"Gift_19", "Gift_15"}) {
+        tap("Market_Button");
+        tap("Tab_6");
+        tap(std::string(gift) + "/Buy_Button");
+    }
+    dismissWarning();
+
+    EXPECT_THAT(clicks.actions, ElementsAre("GOLD_ITEM7", "AVATAR_ITEM74", "AVATAR_ITEM70", "GOLD_ITEM7",
+                                            "BACKGAMMON_ITEM2", "GIFT_ITEM_19"));
 }
 
 TEST_F(Purchases, AGiftGoesToTheChosenSeatAndOtherwiseToTheOpponent) {

@@ -83,5 +83,34 @@ TEST_F(Rewards, OnlyFacebookPlayersAboveLevelThreeAreOfferedAPost) {
     }
 }
 
+TEST_F(Rewards, AScreenSwitchClosesTheBonusAndKeepsTheLevel) {
+    logIn();
+    popupManager().openPopup(DailyBonusArgs{3, 10, 20, 30, 1});
+    popupManager().openPopup(LevelUpArgs{7});
+    root().switchScreen(Game::ZONE_SCREEN);
+
+    EXPECT_FALSE(isOpen(PopupId::DAILY_BONUS));
+    EXPECT_TRUE(canTap("Yellow_Button"));
+    tap("Yellow_Button");
+    EXPECT_FALSE(isOpen(PopupId::LEVEL_UP));
+}
+
+TEST_F(Rewards, ALanguageSwitchRetextsTheLevelAtOnceAndTheBonusDaysAtTheNextOpening) {
+    prepare({.language = Language::ENGLISH});
+    logIn();
+    const DailyBonusArgs bonus{2, 10, 20, 30, 1};
+    popupManager().openPopup(LevelUpArgs{4});
+    popupManager().openPopup(bonus);
+    const std::string tomorrow = text("dailyTomorrow");
+    const std::string day = text("day");
+
+    Language::changeLanguage(Language::TURKISH);
+    ASSERT_NE(text("day"), day);
+    EXPECT_THAT(texts("Level_Up"), IsSupersetOf({text("levelUp"), text("rewards"), text("ok")}));
+    EXPECT_THAT(texts("Daily_Bonus"), IsSupersetOf({tomorrow, day + " 2", text("ok")}));
+    popupManager().openPopup(bonus);
+    EXPECT_THAT(texts("Daily_Bonus"), IsSupersetOf({tomorrow, text("day") + " 2"}));
+}
+
 }  // namespace
 }  // namespace game

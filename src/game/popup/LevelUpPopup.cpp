@@ -49,10 +49,14 @@ void LevelUpPopup::update(const LevelUpArgs& args) {
     const bool withZuz = _level % LEVELS_PER_ZUZ_REWARD == 0;
     image("Level_Zuz").setVisible(withZuz);
     _zuzText->setVisible(withZuz);
+    placeRewards(withZuz);
+    _entrance = popIn(image("Level_Medal"));
+}
+
+void LevelUpPopup::placeRewards(bool withZuz) {
     const float shift = withZuz ? 0 : LONE_REWARD_SHIFT;
     image("Level_Coin").setX(_coinX + shift);
     _goldText->setX(GOLD_BOX.x + shift);
-    _entrance = popIn(image("Level_Medal"));
 }
 
 void LevelUpPopup::ok() {

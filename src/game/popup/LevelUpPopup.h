@@ -11,9 +11,12 @@ public:
     LevelUpPopup();
 
     void update(const LevelUpArgs& args) override;
+    void destroy() override { placeRewards(true); }
 
 private:
     void ok();
+    /// With Zuz the gold stands at its own place; alone it moves towards the middle.
+    void placeRewards(bool withZuz);
 
     int _level = 0;
     engine::TextField* _levelText = nullptr;

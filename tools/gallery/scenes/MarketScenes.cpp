@@ -41,6 +41,16 @@ void bought(Driver& client) {
     client.wait(4500);
 }
 
+/// A player short of Zuz for the dearest avatar.
+void tooDear(Driver& client) {
+    enterLobby(client);
+    client.control().editAccount(client.world().pid(), [](standin::Account& account) { account.zuz = 10; });
+    game::popupManager().openPopup(game::MarketArgs{AVATAR_TYPE});
+    client.wait(500);
+    client.tap("Item_70/Buy_Button");
+    client.wait(500);
+}
+
 constexpr int FRIEND = 9001;
 
 const Scenes scenes{
@@ -55,6 +65,7 @@ const Scenes scenes{
     {"market-send-backgrounds", market(BACKGROUND_TYPE, FRIEND)},
     {"market-send-gold", market(GOLD_TYPE, FRIEND)},
     {"market-send-gifts", market(GIFT_TYPE, FRIEND)},
+    {"market-too-dear", tooDear},
 };
 
 }  // namespace

@@ -25,11 +25,21 @@ auto help(std::string_view section, float below, size_t index = 0) {
     };
 }
 
+/// The question that follows a new level of a player from Facebook.
+void levelPost(Driver& client) {
+    enterLobby(client);
+    client.control().editAccount(client.world().pid(), [](standin::Account& account) { ++account.level; });
+    client.wait(1000);
+    client.tap("Yellow_Button");
+    client.wait(500);
+}
+
 const Scenes scenes{
     {"reward-daily-first", dialog(game::DailyBonusArgs{.day = 1, .today = 100, .tomorrow = 200})},
     {"reward-daily-later", dialog(game::DailyBonusArgs{.day = 12, .yesterday = 1100, .today = 1200, .tomorrow = 1300})},
     {"reward-level", dialog(game::LevelUpArgs{2})},
     {"reward-level-zuz", dialog(game::LevelUpArgs{50})},
+    {"reward-level-post", levelPost},
     {"promotion-partner", dialog(game::FangrunArgs{1, "FANG-4821"})},
     {"promotion-apps", dialog(game::MobileArgs{}), Scene::Where::IN_PAGES},
     {"help-1-lobby", help("Heading", 0)},
