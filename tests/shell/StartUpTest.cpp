@@ -1,5 +1,6 @@
 #include "game/app/AppShell.h"
 #include "game/app/Config.h"
+#include "game/app/Fonts.h"
 #include "game/app/Main.h"
 #include "game/display/LoadingAnimation.h"
 #include "platform/services/Analytics.h"
@@ -70,6 +71,76 @@ TEST_F(StartUp, AGuestGoesFromTheSplashToTheLobby) {
     EXPECT_THAT(events("CHANGE_SCREEN"), ElementsAre("1"));
     EXPECT_THAT(events("CREATION"), SizeIs(1));
     EXPECT_THAT(platform().audio().loaded, SizeIs(8));
+}
+
+TEST_F(StartUp, EveryEditionGoesFromItsSplashToTheLobbyAndBackAtLogout) {
+    const platform::DeviceFacts phone{.architecture = "ARM", .language = "en", .deviceId = "phone-1"};
+    const struct {
+        const char* name;
+        Config::Edition edition;
+        platform::DeviceFacts device;
+        std::optional<PageParameters> page;
+        const char* network = "";
+    } cases[] = {
+        {"iOS", Config::IOS, {.description = "iOS 17", .architecture = "ARM", .language = "en", .deviceId = "i"}},
+        {"Android", Config::ANDROID, {.description = "Android 14", .architecture = "ARM", .deviceId = "a"}},
+        {"store", Config::TMARKET, {.description = "Android 14", .turkishStore = true, .deviceId = "t"}},
+        {"desktop", Config::TEST, {.description = "Linux", .language = "en", .deviceId = "d"}},
+        {"plain page", Config::TEST, phone, PageParameters{}},
+        {"facebook", Config::FACEBOOK, phone, PageParameters{{"fb", "true"}}},
+        {"vk", Config::VK, phone, PageParameters{{"rs", "true"}}, "vk"},
+        {"ok", Config::OD, phone, PageParameters{{"rs", "true"}}, "ok"},
+        {"portal", Config::VANT, phone, PageParameters{{"vt", "true"}}},
+        {"portal's own login", Config::VANT_AUTO, phone, PageParameters{{"vt_auto", "true"}}, "portal-auto"},
+    };
+    for (const auto& [name, edition, device, page, network] : cases) {
+        SCOPED_TRACE(name);
+        prepare({.page = page, .device = device});
+        if (*network) platform().page()->addParameters(world().networks().session(network));
+        logIn();
+        EXPECT_EQ(Config::PLATFORM, edition);
+        EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT);
+        EXPECT_TRUE(canTap("Quick_Game_Button"));
+        EXPECT_THAT(events("LOGIN"), ElementsAre(std::to_string(edition)));
+
+        wait(3000);
+        AppShell::logout();
+        EXPECT_EQ(AppShell::main().point(), 101);
+        EXPECT_TRUE(isShown("Splash"));
+        EXPECT_FALSE(AppShell::created || AppShell::started);
+        if (page) {
+            EXPECT_THAT(platform().page()->callsOf("window.location.reload"), SizeIs(1));
+            continue;
+        }
+        logIn();
+        EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT) << "six points from 101";
+        const std::vector<std::string> creations = events("CREATION");
+        ASSERT_THAT(creations, SizeIs(2));
+        EXPECT_GE(std::stoll(creations[1]), std::stoll(creations[0]) + 3000) << "the time since the process began";
+    }
+}
+
+TEST_F(StartUp, TheSplashScalesItsPicturesToTheScreenAndLabelsInTheStoredScript) {
+    const struct {
+        platform::PixelSize size;
+        float scale;
+    } cases[] = {{{480, 320}, 0.5F}, {{1136, 640}, 1}, {{2048, 1536}, 2}};
+    for (const auto& [size, scale] : cases) {
+        SCOPED_TRACE(size.width);
+        prepare({.size = size});
+        launch();
+        const auto& logo = dynamic_cast<const engine::Image&>(node("Logo_EN"));
+        EXPECT_NEAR(logo.globalBounds().width / logo.size().width, scale, 0.01);
+        const engine::Rect window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        EXPECT_TRUE(window.contains(node("GuestButton").globalBounds()));
+    }
+
+    prepare({.language = Language::ARABIC});
+    launch();
+    for (const char* button : {"FacebookButton", "GuestButton"}) {
+        engine::Node& label = *node(button).children().back();
+        EXPECT_EQ(dynamic_cast<const engine::TextField&>(label).style().font, Fonts::MyriadProBold_Ar) << button;
+    }
 }
 
 TEST_F(StartUp, ALaterLoginReusesTheScreensAndInheritsNothing) {
@@ -304,6 +375,29 @@ TEST_F(StartUp, TheLanguagesOfSplashAndGameFollowEditionDeviceAndStore) {
     launch();
     EXPECT_TRUE(isShown("Logo_RU"));
     EXPECT_EQ(Language::langID(), Language::RUSSIAN);
+}
+
+TEST_F(StartUp, ABackgroundGoesUnderTheScreenWhetherItComesBeforeOrAfterIt) {
+    const auto layerNames = [this] {
+        std::vector<std::string> names;
+        for (const auto& child : node("Screen_Layer").children()) names.push_back(child->name());
+        return names;
+    };
+    platform().http().delay("/background/", 5000);
+    launch();
+    tap("GuestButton");
+    waitUntil([] { return AppShell::created; }, "the screens");
+    EXPECT_THAT(layerNames(), ElementsAre("Room_Screen"));
+    awaitLobby();
+    EXPECT_THAT(layerNames(), ElementsAre("Background", "Room_Screen"));
+    const engine::Node* shown = &node("Screen_Layer/Background");
+    root().updateBackground(me().getMyBackground());
+    wait(6000);
+    EXPECT_EQ(&node("Screen_Layer/Background"), shown) << "the same item is not loaded again";
+
+    root().switchScreen(Game::GAME_SCREEN);
+    root().switchScreen(Game::ZONE_SCREEN);
+    EXPECT_THAT(layerNames(), ElementsAre("Background", "Room_Screen"));
 }
 
 TEST_F(StartUp, TheBackgroundCoversEveryViewportAndTheSceneFollowsTheWindow) {
