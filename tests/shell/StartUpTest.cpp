@@ -238,6 +238,19 @@ TEST_F(StartUp, NoFailureOrStallIsSilent) {
     }
 }
 
+TEST_F(StartUp, ALinkLostBeforeTheScreensExistIsToldAndNotRetried) {
+    server().takeOver();
+    launch();
+    tap("GuestButton");
+    server().send(net::LoginResponse{.successful = true});
+    const size_t attempts = platform().network().links.size();
+    platform().network().lastLink().cut();
+    wait(21'000);
+    EXPECT_EQ(status(), text("ConnectionLost"));
+    EXPECT_EQ(platform().network().links.size(), attempts);
+    EXPECT_FALSE(isOpen(PopupId::RECONNECT));
+}
+
 TEST_F(StartUp, AnErrorNameWithoutATextStillShowsAMessage) {
     server().takeOver();
     launch();
