@@ -190,9 +190,7 @@ TEST_F(StartUp, APageFillsItsBarLoadsVersionedAtlasesInvitesToTheAppsAndReloadsA
 
     AppShell::logout();
     EXPECT_THAT(platform().page()->callsOf("window.location.reload"), SizeIs(1));
-    for (const auto& post : platform().http().requestsTo("/events")) {
-        EXPECT_THAT(post.form.back().second, Not(HasSubstr("s3")));
-    }
+    EXPECT_THAT(eventLogText(), AllOf(HasSubstr("CREATION"), Not(HasSubstr("s3"))));
 }
 
 TEST_F(StartUp, ThePortalStartsOnceWhenItsPageHandsOverNameAndPassword) {
@@ -207,6 +205,7 @@ TEST_F(StartUp, ThePortalStartsOnceWhenItsPageHandsOverNameAndPassword) {
     awaitLobby();
     EXPECT_THAT(server().received<net::LoginRequest>(), SizeIs(1));
     EXPECT_EQ(lastLogin().getString("password"), "secret");
+    EXPECT_THAT(eventLogText(), AllOf(HasSubstr("LOGIN"), Not(HasSubstr("secret"))));
     EXPECT_EQ(Language::langID(), Language::ENGLISH) << "the first run follows the device";
 }
 
@@ -288,6 +287,13 @@ TEST_F(StartUp, WhatIsToBeShownBeforeTheAtlasesHaveComeWaitsForThem) {
     EXPECT_TRUE(isOpen(PopupId::LEVEL_UP));
 }
 
+TEST_F(StartUp, ABackgroundThatNeverComesHoldsTheSplashNoLongerThanItsTimeLimit) {
+    platform().http().stall("/background/");
+    logIn();
+    EXPECT_THAT(toasts(), ElementsAre(text("backgroundFailed")));
+    EXPECT_LE(platform().clock().now(), 25'000);
+}
+
 TEST_F(StartUp, TheFacebookButtonSignsInOrBringsTheChoiceBack) {
     Kits kits;
     launch();
@@ -310,6 +316,7 @@ TEST_F(StartUp, TheFacebookButtonSignsInOrBringsTheChoiceBack) {
     kits.answer("fresh");
     awaitLobby();
     EXPECT_EQ(lastLogin().getString("token"), "fresh");
+    EXPECT_THAT(eventLogText(), Not(HasSubstr("fresh")));
 
     AppShell::logout();
     kits.token = "kept";
