@@ -43,6 +43,16 @@ TEST_F(SettingsMenu, APageOffersFullScreenInPlaceOfQuit) {
     EXPECT_FALSE(platform().window().isFullScreen());
 }
 
+TEST_F(SettingsMenu, ARussianNetworkOffersNoLanguageOnAShorterBackground) {
+    prepare({.page = support::PageParameters{{"rs", "true"}}});
+    platform().page()->addParameters(world().networks().session("vk"));
+    logIn();
+    tap("Settings_Button");
+    EXPECT_THAT(offered(), ElementsAre("Question_Button", "Sound_Button", "Full_Screen_Button"));
+    EXPECT_TRUE(isShown("Header/Settings_Background"));
+    EXPECT_FALSE(isShown("Header/Settings_Language") || isShown("Header/Language_Background"));
+}
+
 TEST_F(SettingsMenu, TheSoundSwitchSilencesTheEffectsAndOutlastsTheRun) {
     const auto ring = [] { SoundControlManager::getInstance().openEffect(SoundControlManager::BellSound); };
     logIn();

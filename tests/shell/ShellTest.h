@@ -22,6 +22,16 @@ protected:
         return values;
     }
 
+    /// Everything sent to the remote event log so far, as one text.
+    std::string eventLogText() {
+        game::EventLog::getInstance().flush();
+        std::string sent;
+        for (const platform::HttpRequest& post : platform().http().requestsTo("/events")) {
+            for (const auto& [name, value] : post.form) sent += name + "=" + value + "\n";
+        }
+        return sent;
+    }
+
     void editMyAccount(const std::function<void(standin::Account&)>& change) {
         control().editAccount(world().pid(), change);
         platform().settle();

@@ -1,5 +1,6 @@
 #include "game/app/AppShell.h"
 #include "game/app/Config.h"
+#include "game/app/Fonts.h"
 #include "game/app/Main.h"
 #include "game/display/LoadingAnimation.h"
 #include "platform/services/Analytics.h"
@@ -72,6 +73,76 @@ TEST_F(StartUp, AGuestGoesFromTheSplashToTheLobby) {
     EXPECT_THAT(platform().audio().loaded, SizeIs(8));
 }
 
+TEST_F(StartUp, EveryEditionGoesFromItsSplashToTheLobbyAndBackAtLogout) {
+    const platform::DeviceFacts phone{.architecture = "ARM", .language = "en", .deviceId = "phone-1"};
+    const struct {
+        const char* name;
+        Config::Edition edition;
+        platform::DeviceFacts device;
+        std::optional<PageParameters> page;
+        const char* network = "";
+    } cases[] = {
+        {"iOS", Config::IOS, {.description = "iOS 17", .architecture = "ARM", .language = "en", .deviceId = "i"}},
+        {"Android", Config::ANDROID, {.description = "Android 14", .architecture = "ARM", .deviceId = "a"}},
+        {"store", Config::TMARKET, {.description = "Android 14", .turkishStore = true, .deviceId = "t"}},
+        {"desktop", Config::TEST, {.description = "Linux", .language = "en", .deviceId = "d"}},
+        {"plain page", Config::TEST, phone, PageParameters{}},
+        {"facebook", Config::FACEBOOK, phone, PageParameters{{"fb", "true"}}},
+        {"vk", Config::VK, phone, PageParameters{{"rs", "true"}}, "vk"},
+        {"ok", Config::OD, phone, PageParameters{{"rs", "true"}}, "ok"},
+        {"portal", Config::VANT, phone, PageParameters{{"vt", "true"}}},
+        {"portal's own login", Config::VANT_AUTO, phone, PageParameters{{"vt_auto", "true"}}, "portal-auto"},
+    };
+    for (const auto& [name, edition, device, page, network] : cases) {
+        SCOPED_TRACE(name);
+        prepare({.page = page, .device = device});
+        if (*network) platform().page()->addParameters(world().networks().session(network));
+        logIn();
+        EXPECT_EQ(Config::PLATFORM, edition);
+        EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT);
+        EXPECT_TRUE(canTap("Quick_Game_Button"));
+        EXPECT_THAT(events("LOGIN"), ElementsAre(std::to_string(edition)));
+
+        wait(3000);
+        AppShell::logout();
+        EXPECT_EQ(AppShell::main().point(), 101);
+        EXPECT_TRUE(isShown("Splash"));
+        EXPECT_FALSE(AppShell::created || AppShell::started);
+        if (page) {
+            EXPECT_THAT(platform().page()->callsOf("window.location.reload"), SizeIs(1));
+            continue;
+        }
+        logIn();
+        EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT) << "six points from 101";
+        const std::vector<std::string> creations = events("CREATION");
+        ASSERT_THAT(creations, SizeIs(2));
+        EXPECT_GE(std::stoll(creations[1]), std::stoll(creations[0]) + 3000) << "the time since the process began";
+    }
+}
+
+TEST_F(StartUp, TheSplashScalesItsPicturesToTheScreenAndLabelsInTheStoredScript) {
+    const struct {
+        platform::PixelSize size;
+        float scale;
+    } cases[] = {{{480, 320}, 0.5F}, {{1136, 640}, 1}, {{2048, 1536}, 2}};
+    for (const auto& [size, scale] : cases) {
+        SCOPED_TRACE(size.width);
+        prepare({.size = size});
+        launch();
+        const auto& logo = dynamic_cast<const engine::Image&>(node("Logo_EN"));
+        EXPECT_NEAR(logo.globalBounds().width / logo.size().width, scale, 0.01);
+        const engine::Rect window{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        EXPECT_TRUE(window.contains(node("GuestButton").globalBounds()));
+    }
+
+    prepare({.language = Language::ARABIC});
+    launch();
+    for (const char* button : {"FacebookButton", "GuestButton"}) {
+        engine::Node& label = *node(button).children().back();
+        EXPECT_EQ(dynamic_cast<const engine::TextField&>(label).style().font, Fonts::MyriadProBold_Ar) << button;
+    }
+}
+
 TEST_F(StartUp, ALaterLoginReusesTheScreensAndInheritsNothing) {
     logIn();
     const engine::Node* lobbyButton = &node("Quick_Game_Button");
@@ -119,9 +190,7 @@ TEST_F(StartUp, APageFillsItsBarLoadsVersionedAtlasesInvitesToTheAppsAndReloadsA
 
     AppShell::logout();
     EXPECT_THAT(platform().page()->callsOf("window.location.reload"), SizeIs(1));
-    for (const auto& post : platform().http().requestsTo("/events")) {
-        EXPECT_THAT(post.form.back().second, Not(HasSubstr("s3")));
-    }
+    EXPECT_THAT(eventLogText(), AllOf(HasSubstr("CREATION"), Not(HasSubstr("s3"))));
 }
 
 TEST_F(StartUp, ThePortalStartsOnceWhenItsPageHandsOverNameAndPassword) {
@@ -136,6 +205,7 @@ TEST_F(StartUp, ThePortalStartsOnceWhenItsPageHandsOverNameAndPassword) {
     awaitLobby();
     EXPECT_THAT(server().received<net::LoginRequest>(), SizeIs(1));
     EXPECT_EQ(lastLogin().getString("password"), "secret");
+    EXPECT_THAT(eventLogText(), AllOf(HasSubstr("LOGIN"), Not(HasSubstr("secret"))));
     EXPECT_EQ(Language::langID(), Language::ENGLISH) << "the first run follows the device";
 }
 
@@ -165,6 +235,19 @@ TEST_F(StartUp, NoFailureOrStallIsSilent) {
         EXPECT_EQ(status(), text(key));
         EXPECT_FALSE(isShown("LoadingAnimation"));
     }
+}
+
+TEST_F(StartUp, ALinkLostBeforeTheScreensExistIsToldAndNotRetried) {
+    server().takeOver();
+    launch();
+    tap("GuestButton");
+    server().send(net::LoginResponse{.successful = true});
+    const size_t attempts = platform().network().links.size();
+    platform().network().lastLink().cut();
+    wait(21'000);
+    EXPECT_EQ(status(), text("ConnectionLost"));
+    EXPECT_EQ(platform().network().links.size(), attempts);
+    EXPECT_FALSE(isOpen(PopupId::RECONNECT));
 }
 
 TEST_F(StartUp, AnErrorNameWithoutATextStillShowsAMessage) {
@@ -204,6 +287,13 @@ TEST_F(StartUp, WhatIsToBeShownBeforeTheAtlasesHaveComeWaitsForThem) {
     EXPECT_TRUE(isOpen(PopupId::LEVEL_UP));
 }
 
+TEST_F(StartUp, ABackgroundThatNeverComesHoldsTheSplashNoLongerThanItsTimeLimit) {
+    platform().http().stall("/background/");
+    logIn();
+    EXPECT_THAT(toasts(), ElementsAre(text("backgroundFailed")));
+    EXPECT_LE(platform().clock().now(), 25'000);
+}
+
 TEST_F(StartUp, TheFacebookButtonSignsInOrBringsTheChoiceBack) {
     Kits kits;
     launch();
@@ -226,6 +316,7 @@ TEST_F(StartUp, TheFacebookButtonSignsInOrBringsTheChoiceBack) {
     kits.answer("fresh");
     awaitLobby();
     EXPECT_EQ(lastLogin().getString("token"), "fresh");
+    EXPECT_THAT(eventLogText(), Not(HasSubstr("fresh")));
 
     AppShell::logout();
     kits.token = "kept";
@@ -304,6 +395,29 @@ TEST_F(StartUp, TheLanguagesOfSplashAndGameFollowEditionDeviceAndStore) {
     launch();
     EXPECT_TRUE(isShown("Logo_RU"));
     EXPECT_EQ(Language::langID(), Language::RUSSIAN);
+}
+
+TEST_F(StartUp, ABackgroundGoesUnderTheScreenWhetherItComesBeforeOrAfterIt) {
+    const auto layerNames = [this] {
+        std::vector<std::string> names;
+        for (const auto& child : node("Screen_Layer").children()) names.push_back(child->name());
+        return names;
+    };
+    platform().http().delay("/background/", 5000);
+    launch();
+    tap("GuestButton");
+    waitUntil([] { return AppShell::created; }, "the screens");
+    EXPECT_THAT(layerNames(), ElementsAre("Room_Screen"));
+    awaitLobby();
+    EXPECT_THAT(layerNames(), ElementsAre("Background", "Room_Screen"));
+    const engine::Node* shown = &node("Screen_Layer/Background");
+    root().updateBackground(me().getMyBackground());
+    wait(6000);
+    EXPECT_EQ(&node("Screen_Layer/Background"), shown) << "the same item is not loaded again";
+
+    root().switchScreen(Game::GAME_SCREEN);
+    root().switchScreen(Game::ZONE_SCREEN);
+    EXPECT_THAT(layerNames(), ElementsAre("Background", "Room_Screen"));
 }
 
 TEST_F(StartUp, TheBackgroundCoversEveryViewportAndTheSceneFollowsTheWindow) {

@@ -151,9 +151,12 @@ TEST_F(Widgets, TheGallerysEyeCatchesCrampedTextsEmptyPicturesAndStrayButtons) {
     View& view = root().add<View>("Probe");
     view.text({0, 0, 20, 10}, "far too long for this box");
     view.add<engine::Image>();
+    engine::TextStyle large;
+    large.size = 20;
+    view.add<engine::TextField>(engine::Size{120, 30}, "twentylettersinaword", large).setY(100);
     addButton(60, "").setCorner(900, 0);
-    EXPECT_THAT(support::sight::flaws(),
-                UnorderedElementsAre(HasSubstr("cut off"), HasSubstr("missing"), HasSubstr("outside")));
+    EXPECT_THAT(support::sight::flaws(), UnorderedElementsAre(HasSubstr("cut off"), HasSubstr("missing"),
+                                                              HasSubstr("is shrunk"), HasSubstr("outside")));
 }
 
 }  // namespace

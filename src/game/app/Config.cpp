@@ -48,6 +48,8 @@ void detectOnDevice(const platform::DeviceFacts& facts) {
 
 void Config::detect(platform::Platform& platform, DeploymentSettings settings) {
     IS_MOBILE = platform.page() == nullptr;
+    // Every flag is decided anew, so that no edition inherits one from an earlier run of the same program.
+    IS_RUSSIA = IS_VANT = IS_FACEBOOK = IS_TMARKET = false;
     if (IS_MOBILE) {
         detectOnDevice(platform.device().facts());
     } else {
