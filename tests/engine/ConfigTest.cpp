@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/DesktopFixture.h"
 
 #include "game/app/Config.h"
 #include "game/app/DeploymentSettings.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 
@@ -10,10 +11,9 @@ namespace {
 using game::Config;
 using Parameters = platform::PageBridge::Parameters;
 
-/// Detects the edition as a launch does, from a fresh state.
+/// Detects the edition as a launch does. Every case runs in the same process, as later launches in a test do.
 void detect(support::FakePlatform& platform) {
     Config::PLATFORM = Config::UNDETECTED;
-    Config::VERSION.reset();
     Config::detect(platform, game::DeploymentSettings::parse(support::defaultSettings()));
 }
 
@@ -54,13 +54,45 @@ TEST(Editions, ADeviceIsToldByItsDescriptionAndTheStoreSetting) {
         {"Linux", false, Config::TEST}, {"Windows", true, Config::TEST},
     };
     for (const auto& each : cases) {
+        {
+            support::FakePlatform earlier(
+                {.page = Parameters{{"rs", "true"}, {"vt", "true"}, {"fb", "true"}, {"v", "1"}}});
+            detect(earlier);
+        }
         support::FakePlatform platform(
             {.device = {.description = each.description, .turkishStore = each.turkishStore}});
         detect(platform);
         EXPECT_EQ(Config::PLATFORM, each.edition) << each.description;
         EXPECT_TRUE(Config::IS_MOBILE);
-        EXPECT_FALSE(Config::IS_RUSSIA || Config::IS_VANT);
+        EXPECT_FALSE(Config::IS_RUSSIA || Config::IS_VANT || Config::IS_FACEBOOK || Config::VERSION);
         EXPECT_EQ(Config::IS_TMARKET, each.turkishStore);
+    }
+}
+
+using DesktopEditions = DesktopFixture;
+
+TEST_F(DesktopEditions, EachDeviceOptionGivesItsEditionAndKeepsItsIds) {
+    using platform::DeviceKind;
+    const struct {
+        DeviceKind kind;
+        Config::Edition edition;
+        bool arm, advertised;
+    } cases[] = {
+        {DeviceKind::COMPUTER, Config::TEST, false, false},
+        {DeviceKind::IOS, Config::IOS, true, true},
+        {DeviceKind::ANDROID, Config::ANDROID, true, true},
+        {DeviceKind::TURKISH_STORE, Config::TMARKET, true, true},
+    };
+    for (const auto& each : cases) {
+        const platform::DesktopOptions options{.device = each.kind, .dataFolder = folder / "player"};
+        const platform::DeviceFacts facts = platform::DesktopDevice(options).facts();
+        support::FakePlatform platform({.device = facts});
+        detect(platform);
+        EXPECT_EQ(Config::PLATFORM, each.edition) << facts.description;
+        EXPECT_EQ(facts.architecture == "ARM", each.arm) << facts.description;
+        EXPECT_EQ(facts.advertisingId.empty(), !each.advertised) << facts.description;
+        EXPECT_EQ(facts.deviceId.size(), 32U);
+        EXPECT_EQ(platform::DesktopDevice(options).facts().deviceId, facts.deviceId);
     }
 }
 
