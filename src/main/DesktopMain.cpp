@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "game/app/DeploymentSettings.h"
 #include "game/app/Launch.h"
 #include "platform/Guard.h"
 #include "platform/Storage.h"
@@ -63,6 +64,8 @@ std::string settingsText(const std::optional<std::string>& file) {
 
 void play(const CommandLine& line) {
     const std::string settings = settingsText(line.settingsFile);
+    // Wrong settings are told before a window opens, with or without a display.
+    game::DeploymentSettings::parse(settings);
     const auto desktop = platform::DesktopPlatform::open({
         .size = line.size ? std::optional(parseSize(*line.size)) : std::nullopt,
         .device = line.device ? DEVICES.at(*line.device) : DeviceKind::COMPUTER,

@@ -35,7 +35,8 @@ async function startTap(t, port) {
     return tap;
 }
 
-test('the desktop client goes from the splash to a move at the table by real mouse events', async (t) => {
+/** The desktop client on its own screen, against a stand-in of its own. Resolves to the running client. */
+async function startClient(t, args) {
     const { web, gamePort } = await startStandInWithPorts(t, ['--seed', '1']);
     const tap = await startTap(t, gamePort);
     const home = await mkdtemp(path.join(tmpdir(), 'brindel-'));
@@ -44,7 +45,7 @@ test('the desktop client goes from the splash to a move at the table by real mou
     await writeFile(settings, defaults.replaceAll('127.0.0.1:9900', new URL(web).host).replace('9899', tap.port));
 
     const env = { ...process.env, DISPLAY: await startScreen(t), XDG_DATA_HOME: home, SDL_VIDEODRIVER: 'x11', SDL_AUDIODRIVER: 'dummy' };
-    const game = spawn(program('brindel'), ['--size', '960x640', '--settings', settings], { env, stdio: ['ignore', 'inherit', 'pipe'] });
+    const game = spawn(program('brindel'), [...args, '--settings', settings], { env, stdio: ['ignore', 'inherit', 'pipe'] });
     let complaints = '';
     game.stderr.on('data', (text) => (complaints += text));
     const ended = once(game, 'exit');
@@ -54,7 +55,22 @@ test('the desktop client goes from the splash to a move at the table by real mou
         await rm(home, { recursive: true });
     });
 
-    const mouse = (...words) => promisify(execFile)('xdotool', words.map((word) => String(word.toFixed?.() ?? word)), { env });
+    const run = (command, ...words) => promisify(execFile)(command, words.map((word) => String(word.toFixed?.() ?? word)), { env });
+    return {
+        tap,
+        run,
+        /** Closes the window as its user would, and expects a clean end. */
+        async close() {
+            game.kill('SIGTERM');
+            assert.deepEqual(await ended, [0, null]);
+            assert.doesNotMatch(complaints, /brindel:/);
+        },
+    };
+}
+
+test('the desktop client goes from the splash to a move at the table by real mouse events', async (t) => {
+    const { tap, run, close } = await startClient(t, ['--size', '960x640']);
+    const mouse = (...words) => run('xdotool', ...words);
     const click = (x, y) => mouse('mousemove', x, y, 'click', 1);
     await eventually(async () => {
         if (tap.sent === '') await click(...GUEST_BUTTON);
@@ -66,8 +82,16 @@ test('the desktop client goes from the splash to a move at the table by real mou
         sent: () => tap.sent,
         received: () => tap.received,
     });
+    await close();
+});
 
-    game.kill('SIGTERM');
-    assert.deepEqual(await ended, [0, null]);
-    assert.doesNotMatch(complaints, /brindel:/);
+test('without a size the window is 1440 x 960 made to fit a smaller display, with the same shape', async (t) => {
+    const { run, close } = await startClient(t, []);
+    const size = async () => {
+        const { stdout } = await run('xdotool', 'search', '--name', '^Brindel$', 'getwindowgeometry').catch(() => ({ stdout: '' }));
+        return stdout.match(/Geometry: (\d+)x(\d+)/)?.slice(1).map(Number);
+    };
+    // The screen is 960 x 640, and a title bar is allowed for.
+    await eventually(size, [900, 600]);
+    await close();
 });

@@ -24,6 +24,21 @@ TEST(KeyboardTextInput, EditsWholeCharactersOnOneLine) {
     EXPECT_EQ(shown, "|ğم ");
 }
 
+TEST(KeyboardTextInput, InARightToLeftFieldTheArrowsGoAsTheyPoint) {
+    KeyboardTextInput input;
+    std::string shown;
+    const Handle edit =
+        input.begin({.text = "سلام", .rightToLeft = true},
+                    {.changed = [&](std::string text, size_t caret) { shown = text.insert(caret, "|"); }});
+    input.press(Key::HOME);
+    input.press(Key::LEFT);
+    input.press(Key::LEFT);
+    EXPECT_EQ(shown, "سل|ام");
+    input.press(Key::RIGHT);
+    input.type("ğ");
+    EXPECT_EQ(shown, "سğ|لام");
+}
+
 TEST(KeyboardTextInput, ASecondFieldEndsTheFirstWhoseHandleThenDoesNothing) {
     KeyboardTextInput input;
     bool ended = false;

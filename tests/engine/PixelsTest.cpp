@@ -38,6 +38,19 @@ protected:
         return Color{pixel[0]} << 16 | Color{pixel[1]} << 8 | pixel[2];
     }
 
+    /// The bands of rows that hold ink within `area`, from the top.
+    std::vector<Rect> inkBands(const platform::PixelRect& area) const {
+        std::vector<Rect> bands;
+        bool inBand = false;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const Rect row = inkIn({area.x, y, area.width, 1});
+            if (!row.isEmpty()) bands.push_back(inBand ? enclosure(bands.back(), row) : row);
+            if (!row.isEmpty() && inBand) bands.erase(bands.end() - 2);
+            inBand = !row.isEmpty();
+        }
+        return bands;
+    }
+
     /// The box round all that is not black within `area`.
     Rect inkIn(const platform::PixelRect& area) const {
         Rect ink;
@@ -115,6 +128,42 @@ TEST_F(Pixels, MasksGlowsAndCornersFollowTheShape) {
     EXPECT_EQ(inkIn({200, 0, 100, 100}), (Rect{220, 20, 40, 40}));
     EXPECT_EQ(at(240, 40), GREEN);
     EXPECT_EQ(at(223, 23), BLACK);
+}
+
+TEST_F(Pixels, WrappedLinesKeepToTheSideAsSeenInEitherDirection) {
+    const Rect box{50, 50, 300, 200};
+    auto& field = scene.add<TextField>(box.size(), "", TextStyle{});
+    field.setPosition(box.origin());
+    const struct {
+        const char* text;
+        bool rightToLeft;
+        HAlign align;
+    } cases[] = {
+        {"Rakibiniz oyundan çekilmek istiyor, kabul?", false, HAlign::LEFT},
+        {"Соперник сдаётся, вы согласны?", false, HAlign::RIGHT},
+        {"خصمك Ali يريد الانسحاب، هل توافق؟", true, HAlign::RIGHT},
+        {"خصمك Ali يريد الانسحاب، هل توافق؟", true, HAlign::LEFT},
+        {"خصمك Ali يريد الانسحاب، هل توافق؟", true, HAlign::CENTER},
+    };
+    for (const auto& each : cases) {
+        field.setStyle({.font = std::string(platform::face::BOLD),
+                        .size = 30,
+                        .color = WHITE,
+                        .hAlign = each.align,
+                        .rightToLeft = each.rightToLeft,
+                        .minShrink = 1});
+        field.setText(each.text);
+        shoot();
+        const std::vector<Rect> lines = inkBands({0, 0, 400, 300});
+        ASSERT_EQ(lines.size(), 2U) << each.text;
+        EXPECT_GT(std::abs(lines[0].width - lines[1].width), 20) << each.text;
+        for (const Rect& line : lines) {
+            EXPECT_TRUE(box.contains(line)) << each.text;
+            if (each.align == HAlign::LEFT) EXPECT_NEAR(line.x, box.x, 4) << each.text;
+            if (each.align == HAlign::RIGHT) EXPECT_NEAR(line.right(), box.right(), 4) << each.text;
+            if (each.align == HAlign::CENTER) EXPECT_NEAR(line.center().x, box.center().x, 4) << each.text;
+        }
+    }
 }
 
 TEST_F(Pixels, EveryScriptShrinksIntoItsBoxAtTheScreensDensity) {

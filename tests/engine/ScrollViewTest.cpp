@@ -81,5 +81,35 @@ TEST_F(Scrolling, PagesSnapAndTheShortLastOneCanBeReached) {
     EXPECT_EQ(position(), 700);
 }
 
+using ScrollingSideways = EngineTest;
+
+TEST_F(ScrollingSideways, ARowMovesAndSnapsAlongItsOwnAxisAlone) {
+    auto& row = scene.add<ScrollView>(Size{300, 100}, ScrollDirection::HORIZONTAL);
+    for (int i = 0; i < 10; ++i) row.append(std::make_shared<Quad>(100.0F, 100.0F), 10);
+    EXPECT_EQ(row.maxScroll(), (Point{790, 0}));
+
+    world.pointer(Phase::DOWN, 250, 50);
+    world.pointer(Phase::MOVE, 250, 10);
+    world.pointer(Phase::MOVE, 150, 90);
+    world.advance(200);
+    world.pointer(Phase::UP, 150, 90);
+    EXPECT_EQ(row.scrollPosition(), (Point{100, 0}));
+    world.wheel(50, 50, -5);
+    world.advance(500);
+    EXPECT_EQ(row.scrollPosition(), (Point{0, 0}));
+
+    row.setSnapToPages(true);
+    for (const float expected : {300.0F, 600.0F, 790.0F}) {
+        world.pointer(Phase::DOWN, 250, 50);
+        for (float x = 240; x >= 150; x -= 10) {
+            world.advance(10);
+            world.pointer(Phase::MOVE, x, 50);
+        }
+        world.pointer(Phase::UP, 150, 50);
+        world.advance(500);
+        EXPECT_EQ(row.scrollPosition(), (Point{expected, 0}));
+    }
+}
+
 }  // namespace
 }  // namespace engine

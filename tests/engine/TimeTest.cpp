@@ -71,6 +71,8 @@ TEST_F(Time, ATweenEndsSilentlyWithItsNodeOrItsHandle) {
 
 TEST(Easings, RunFromZeroToOneWithoutAJump) {
     for (const Easing easing : {Easing::IN, Easing::OUT, Easing::IN_OUT, Easing::BACK_OUT, Easing::BOUNCE_OUT}) {
+        EXPECT_NEAR(ease(easing, 0), 0, 1e-6) << static_cast<int>(easing);
+        EXPECT_NEAR(ease(easing, 1), 1, 1e-6) << static_cast<int>(easing);
         for (int step = 0; step < 1000; ++step) {
             const float t = static_cast<float>(step) / 1000;
             ASSERT_NEAR(ease(easing, t), ease(easing, t + 0.001F), 0.006) << static_cast<int>(easing) << " at " << t;

@@ -41,6 +41,30 @@ TEST_F(Touches, HitTestingFollowsTransformsClipsAndFlags) {
     EXPECT_EQ(engine.hitTest({750, 10}), &above);
 }
 
+TEST_F(Touches, APivotStandsAtThePositionAndTheNodeScalesAndTurnsAboutIt) {
+    Node& group = scene.add();
+    group.setPosition(100, 50);
+    Quad& button = quadIn(group, {200, 100, 80, 40});
+    button.centerPivot();
+    EXPECT_EQ(button.position(), (Point{200, 100}));
+    EXPECT_EQ(button.globalBounds(), (Rect{260, 130, 80, 40}));
+
+    button.setScale(0.5F);
+    EXPECT_EQ(button.globalBounds(), (Rect{280, 140, 40, 20}));
+    button.setScale(1);
+    button.setRotation(PI / 2);
+    const Rect turned = button.globalBounds();
+    EXPECT_NEAR(turned.x, 280, 1e-3);
+    EXPECT_NEAR(turned.y, 110, 1e-3);
+    EXPECT_NEAR(turned.width, 40, 1e-3);
+    EXPECT_NEAR(turned.height, 80, 1e-3);
+    EXPECT_EQ(engine.hitTest({300, 120}), &button);
+    EXPECT_EQ(engine.hitTest({265, 150}), nullptr);
+    const Point there = button.globalToLocal(button.localToGlobal({5, 7}));
+    EXPECT_NEAR(there.x, 5, 1e-3);
+    EXPECT_NEAR(there.y, 7, 1e-3);
+}
+
 TEST_F(Touches, EachFingerStaysWithItsNodeAndBubbles) {
     Node& panel = recorded(scene, "panel", {0, 0, 200, 200});
     recorded(panel, "button", {0, 0, 50, 50});

@@ -29,12 +29,14 @@ void detectInPage(const platform::PageBridge::Parameters& parameters) {
     } else {
         Config::PLATFORM = Config::IS_FACEBOOK ? Config::FACEBOOK : Config::TEST;
     }
-    if (parameters.contains("v")) Config::VERSION = parameters.at("v");
+    Config::VERSION = parameters.contains("v") ? std::optional(parameters.at("v")) : std::nullopt;
 }
 
 void detectOnDevice(const platform::DeviceFacts& facts) {
     const auto names = [&](const char* system) { return facts.description.find(system) != std::string::npos; };
+    Config::IS_RUSSIA = Config::IS_VANT = Config::IS_FACEBOOK = false;
     Config::IS_TMARKET = facts.turkishStore;
+    Config::VERSION.reset();
     if (names("iOS")) {
         Config::PLATFORM = Config::IOS;
     } else if (names("Android")) {
