@@ -68,7 +68,8 @@ float ease(Easing easing, float t) {
 }
 
 Handle tween(Node& node, Milliseconds duration, Tween to) {
-    return Engine::current().scheduler().addTicker([&node, lifetime = node.lifetime(), duration, time = -to.delay,
+    const Milliseconds delay = to.delay;
+    return Engine::current().scheduler().addTicker([&node, lifetime = node.lifetime(), duration, time = -delay,
                                                     from = std::optional<Placement>(),
                                                     to = std::move(to)](Milliseconds elapsed) mutable {
         if (lifetime.expired()) return false;

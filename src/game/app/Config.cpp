@@ -34,7 +34,6 @@ void detectInPage(const platform::PageBridge::Parameters& parameters) {
 
 void detectOnDevice(const platform::DeviceFacts& facts) {
     const auto names = [&](const char* system) { return facts.description.find(system) != std::string::npos; };
-    Config::IS_RUSSIA = Config::IS_VANT = Config::IS_FACEBOOK = false;
     Config::IS_TMARKET = facts.turkishStore;
     Config::VERSION.reset();
     if (names("iOS")) {
