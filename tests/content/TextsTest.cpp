@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "engine/Xml.h"
 #include "game/app/Config.h"
@@ -72,6 +73,48 @@ TEST(Texts, EveryKeyHasFourTextsWithTheSamePlaceholders) {
             EXPECT_EQ(texts.contains(key) ? texts[key] : "missing", placeholders) << language << " " << key;
         }
     }
+}
+
+/// The keys that the screens, dialogs and messages look up; a key that no section holds shows as nothing.
+TEST(Texts, EveryKeyThatTheGameLooksUpIsThere) {
+    std::string keys =
+        "Loading ConnectionFailed UserNameExists LoginEventHandlerFailure ConnectionLost roomNotAvailable reconnecting "
+        "warning ok cancel guest needToRestartToArabic needToRestartFromArabic roll leave market chat resign gift "
+        "myTurn opponentTurn lastSecond autoDiceActivate autoDiceDeactivate blankThrow send writeText gainHeader "
+        "tournamentGainHeader game mars loose iSendYouGift noGuestAccess selectType classicBackgammon longBackgammon "
+        "arabicBackgammon backgammon createTable createTableDesc createGame sec notEnoughGold notEnoughZuz "
+        "opponentWaiting bet turnTime quitTable tournamentWaitingOpponent resignTitle resignDescription "
+        "resignAnswerWaiting rejected opponentResigned opponentResignGame opponentResignMars gameWon gameLost play "
+        "postThis turnTimePassed zuzAdded tournamentCancel tournamentNotJoin disqualified opponentDisqualified "
+        "friendRequestAccepted friendRequestRejected friendRequestSent friendRequestSentError gotGiftFrom giftSent "
+        "quickGame search tournament new newsTitle noGameTextField welcomeMessage welcomeBack fangrunRoom buyGold "
+        "myFriends invite inviteMessage challenge sit help rules community dashboard level onlinePlayers "
+        "quickGameButton gold zuz settings typesOfBackgammon shopDescription friendsPanel yourCheckers "
+        "opponentCheckers yourHomeArea opponentHomeArea yourBrokenCheckersArea opponentBrokenCheckersArea "
+        "yourMovingDirection opponentMovingDirection yourHeadCheckers opponentHeadCheckers breakDescription "
+        "collectDescription profile addFriend gamesPlayed gamesWin gamesRatio numberOfTournament levelUp rewards "
+        "postThisLevelUp dailyTomorrow day notificationShop notificationFriend notificationChallenge "
+        "ramadanNotification buy use comingSoon goldInMarket goldAdded notInGame avatar background gifts "
+        "searchResultNotFound challengeSent femaleShort maleShort gender age join participants timeLeft name "
+        "noParticipants tournamentResult dontShowMessage raterDescription tournamentDesc-1 tournamentDesc0";
+    for (const char rule : std::string_view("ABCDEFGH")) keys += std::string(" rule") + rule;
+    for (const char* status : {"1", "2", "3"}) {
+        for (const char* family : {"gotoChallenge", "gotoTournament", "pushTitle_", "pushBody_"}) {
+            keys += std::string(" ") + family + status;
+        }
+    }
+    for (const char* post : {"Tournament", "Level_Up", "Mars", "Present", "Win"}) {
+        keys += std::string(" postTitle_") + post + " postDesc_" + post;
+    }
+    for (int id = 1; id <= 12; ++id) keys += " news/nw" + std::to_string(id);
+    for (int id = 0; id <= 19; ++id)
+        keys += " zones/z" + std::to_string(id) + "/title zones/z" + std::to_string(id) + "/desc";
+    for (int id = 1; id <= 8; ++id) keys += " tournaments/t" + std::to_string(id);
+    for (int id = 1; id <= 19; ++id) keys += " achievements/ac" + std::to_string(id);
+
+    const Texts english = textsOf("en");
+    std::istringstream words(keys);
+    for (std::string key; words >> key;) EXPECT_TRUE(english.contains(key)) << key;
 }
 
 TEST(Texts, OurFontsHaveEveryLetter) {
