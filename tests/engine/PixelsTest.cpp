@@ -159,9 +159,10 @@ TEST_F(Pixels, WrappedLinesKeepToTheSideAsSeenInEitherDirection) {
         EXPECT_GT(std::abs(lines[0].width - lines[1].width), 20) << each.text;
         for (const Rect& line : lines) {
             EXPECT_TRUE(box.contains(line)) << each.text;
-            if (each.align == HAlign::LEFT) EXPECT_NEAR(line.x, box.x, 4) << each.text;
-            if (each.align == HAlign::RIGHT) EXPECT_NEAR(line.right(), box.right(), 4) << each.text;
-            if (each.align == HAlign::CENTER) EXPECT_NEAR(line.center().x, box.center().x, 4) << each.text;
+            const float edge = each.align == HAlign::LEFT    ? line.x - box.x
+                               : each.align == HAlign::RIGHT ? line.right() - box.right()
+                                                             : line.center().x - box.center().x;
+            EXPECT_NEAR(edge, 0, 4) << each.text;
         }
     }
 }
