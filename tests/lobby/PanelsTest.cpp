@@ -1,5 +1,6 @@
 #include "game/screen/template/Header.h"
 #include "lobby/Lobby.h"
+#include "support/FakePage.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ TEST_F(Lobby, EachFriendGetsOneTileAndArrowsComeWithTheSeventh) {
     wait(1100);
     EXPECT_FALSE(canTap("Invite_Button"));
     EXPECT_TRUE(shows("P506"));
+
+    wait(2000);
+    const auto before = work();
+    sendList("friendList", "friends", players(1000));
+    wait(2000);
+    EXPECT_EQ(work(), before);
 }
 
 TEST_F(Lobby, OnADeviceTheStripSlidesUpToItsMenuAndBack) {
@@ -79,7 +86,13 @@ TEST_F(Lobby, OnADeviceTheStripSlidesUpToItsMenuAndBack) {
     EXPECT_EQ(node("Friends_Panel").y(), resting);
 }
 
-TEST_F(Lobby, ThePortalHasNoInvitation) {
+TEST_F(Lobby, OnePressOpensOneInvitationAndThePortalHasNone) {
+    prepare({.page = support::PageParameters{}});
+    logIn();
+    tap("Invite_Button");
+    tap("Friends_Panel/Invitation");
+    EXPECT_THAT(platform().page()->callsOf("sendRequestToRecipients"), SizeIs(2));
+
     prepare({.page = support::PageParameters{{"vt", "true"}}});
     logIn();
     EXPECT_FALSE(isShown("Invite_Button"));
