@@ -1,6 +1,9 @@
+#include "engine/TextField.h"
 #include "game/screen/template/Header.h"
 #include "lobby/Lobby.h"
+#include "platform/Utf8.h"
 #include "support/FakePage.h"
+#include "support/Sight.h"
 
 namespace {
 
@@ -162,6 +165,74 @@ TEST_F(Lobby, AnOnlinePlayersPictureOpensTheirCardInPlaceOfTheList) {
     EXPECT_THAT(texts("Profile_Popup"), Contains("P503"));
     EXPECT_FALSE(isOpen(PopupId::ONLINE_PLAYERS));
     EXPECT_FALSE(canTap("Search_Button"));
+}
+
+}  // namespace
+
+namespace {
+
+/// Every text below each shown `row` is valid UTF-8, readable whole, and within the row's background.
+void expectNamesInside(const std::string& row, const std::string& background) {
+    for (engine::Node* shown : support::sight::named(row)) {
+        const engine::Node* plate = shown->name() == background ? shown : shown->find(background);
+        ASSERT_TRUE(plate) << row << " has no " << background;
+        const engine::Rect frame = engine::inflated(plate->globalBounds(), 1);
+        for (const engine::Node* node : support::sight::shownBelow(*shown)) {
+            const auto* field = dynamic_cast<const engine::TextField*>(node);
+            if (!field || field->text().empty()) continue;
+            EXPECT_EQ(platform::utf8::repaired(field->text()), field->text()) << row;
+            EXPECT_FALSE(field->isCutOff()) << row << ": " << field->text();
+            EXPECT_GE(field->shrinkFactor(), 0.7F) << row << ": " << field->text();
+            EXPECT_TRUE(frame.contains(field->globalBounds())) << row << ": " << field->text();
+        }
+    }
+}
+
+TEST_F(Lobby, EmptyLongBadlyEncodedAndMixedNamesStayInsideTheirBoxes) {
+    const std::string names[] = {
+        "",
+        "Wolfeschlegelsteinhausenbergerdorffvoralternwarengewissenhaftschaferswessenschafewarenwohlgepflegt",
+        "%FF%FE%C3+%ZZ%E2%82",
+        "\xC3\x28\xE2\x28\xA1+bad",
+        "%D8%B9%D8%A8%D8%AF+John+%D8%A7%D9%84%D8%B4%D9%85%D8%B1%D9%8A+Smith",
+        "WWWWWWWWWWWWWWWWWWWWWWWW",
+    };
+    logIn();
+    Maps odd = players(static_cast<int>(std::size(names)));
+    Maps listed;
+    for (size_t i = 0; i < odd.size(); ++i) {
+        odd[i].setString("name", names[i]);
+        net::TypedMap table = openTable(static_cast<int>(i)).setString("name1", names[i]);
+        if (i % 2 == 1) {
+            table.setString("name2", names[(i + 1) % std::size(names)]).setInteger("level2", 7);
+            table.setString("id2", "").setString("image2", "");
+            table.setInteger("userType2", i == 3 ? game::GUEST_USER : game::FB_USER);
+        }
+        listed.push_back(table);
+    }
+    sendList("friendList", "friends", odd);
+    sendList("feed", "feeds", Maps(odd.begin(), odd.begin() + 4));
+    server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", odd); });
+    enterZone("Classic", listed);
+    wait(1500);
+
+    EXPECT_EQ(count("Game_Line"), std::size(names));
+    expectNamesInside("Game_Line", "Table_Background");
+    expectNamesInside("Feed", "Feed_Background");
+    tap("Online_People");
+    wait(1500);
+    EXPECT_EQ(count("Line"), std::size(names));
+    expectNamesInside("Line", "Online_Background");
+    for (size_t card = 0; card < 3; ++card) {
+        tap("Line/Image_Holder", card);
+        expectNamesInside("Profile_Popup", "Profile_Popup");
+        tap("Profile_Popup/Close");
+        tap("Online_People");
+    }
+    game::popupManager().clear();
+    platform().settle();
+    EXPECT_EQ(count("Friends_More"), std::size(names) > 6 ? 6U : std::size(names));
+    expectNamesInside("Friend", "Friend_Background");
 }
 
 }  // namespace
