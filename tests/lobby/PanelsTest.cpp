@@ -1,4 +1,5 @@
 #include "engine/TextField.h"
+#include "game/app/AppShell.h"
 #include "game/screen/template/Header.h"
 #include "lobby/Lobby.h"
 #include "platform/Utf8.h"
@@ -30,6 +31,28 @@ TEST_F(Lobby, TheHeaderShowsTheLevelAndTheWayToTheNext) {
         EXPECT_FLOAT_EQ(game::root().header()->find("Experience_Bar")->scaleX(), bar);
     }
     // Only the first of those records changed the balances, and both at once.
+    EXPECT_THAT(platform().audio().played, ElementsAre("Coin"));
+}
+
+TEST_F(Lobby, AfterANewLoginTheHeaderNamesTheNewPlayerAndRingsOnlyForChangedZuz) {
+    logIn();
+    const auto logInAgain = [this](const std::string& name, int gold, int zuz) {
+        game::AppShell::logout();
+        control().editAccount(world().pid(), [&](standin::Account& account) {
+            account.identity.userType = standin::FB_USER;
+            account.identity.name = name;
+            account.gold = gold;
+            account.zuz = zuz;
+        });
+        platform().audio().played.clear();
+        logIn();
+    };
+    logInAgain("Deniz", 9000, game::me().zuz());
+    EXPECT_THAT(texts("Header"), IsSupersetOf({"Deniz", "9000"}));
+    EXPECT_THAT(platform().audio().played, testing::IsEmpty());
+
+    logInAgain("Selin", 9000, game::me().zuz() + 5);
+    EXPECT_THAT(texts("Header"), Contains("Selin"));
     EXPECT_THAT(platform().audio().played, ElementsAre("Coin"));
 }
 
