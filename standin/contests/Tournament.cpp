@@ -9,9 +9,14 @@ namespace {
 
 constexpr size_t SMALLEST_FIELD = 4;
 constexpr int STAGE_COUNTDOWN = -1;
-/// Degrees below the podium name the round that was lost, not a place.
+/// Degrees below the podium name the round that was lost, not a place: 13 the semi-finals, 12 the quarter-finals,
+/// 11 the round before.
 constexpr int DEGREE_SEMI_FINAL = 13;
-constexpr int DEGREE_QUARTER_FINAL = 12;
+
+size_t placesOf(const Options& options) {
+    const int places = options.tournamentPlaces;
+    return places == 4 || places == 16 ? static_cast<size_t>(places) : 8;
+}
 
 std::string keyOf(int pid) {
     return std::to_string(pid == 0 ? -1 : pid);
@@ -23,7 +28,7 @@ Tournament::Tournament(World& world, int id)
     : _world(world),
       _id(id),
       _rules(world.catalog.tournaments.at(id)),
-      _places(world.options.tournamentPlaces == 4 ? 4 : 8),
+      _places(placesOf(world.options)),
       _startAt(world.scheduler.now() + (90 + world.chance.below(210)) * 1000) {
     for (int early = 2 + world.chance.below(4); early > 0; --early) addSparringPlayer();
 }
@@ -96,7 +101,7 @@ void Tournament::addSparringPlayer() {
     if (!_world.options.sparringPlayers || _entrants.size() == _places) return;
     std::vector<int> candidates = _world.accounts.sparringPlayers();
     std::erase_if(candidates, [&](int pid) { return includes(pid); });
-    _entrants.push_back(_world.chance.pick(candidates));
+    _entrants.push_back(candidates.empty() ? _world.accounts.addReserve() : _world.chance.pick(candidates));
 }
 
 void Tournament::keepFilling() {
@@ -205,7 +210,15 @@ int Tournament::degreeOf(int pid) const {
     if (pid == final.winner) return 1;
     if (pid == final.loser()) return 2;
     if (pid == third.winner) return 3;
-    return pid == third.loser() ? DEGREE_SEMI_FINAL : DEGREE_QUARTER_FINAL;
+    if (pid == third.loser()) return DEGREE_SEMI_FINAL;
+    // The rounds before the semi-finals, from the last of them back.
+    int degree = DEGREE_SEMI_FINAL - 1;
+    for (size_t games = 4, end = fieldSize() - 4; games <= fieldSize() / 2; end -= games, games *= 2, --degree) {
+        for (size_t game = end - games; game < end; ++game) {
+            if (_pairings[game].loser() == pid) return degree;
+        }
+    }
+    return degree;
 }
 
 /// Half of the fees, a quarter and an eighth.

@@ -32,14 +32,14 @@ protected:
 };
 
 TEST_F(TournamentPlay, LeadsFromTheListThroughEveryRoundToThePodium) {
-    for (const auto& [places, rounds] : {std::pair{8, 3}, {4, 2}}) {
+    for (const auto& [places, rounds] : {std::pair{8, 3}, {16, 4}, {4, 2}}) {
         SCOPED_TRACE(std::to_string(places) + " players");
         enter(true, places);
-        EXPECT_EQ(count("Pairing"), static_cast<size_t>(places / 2));
+        EXPECT_EQ(count("Pairing"), static_cast<size_t>(std::min(places / 2, 8)));
         waitUntil([this] { return isShown("Bracket"); }, "the bracket");
         EXPECT_TRUE(shows(text("guest")));
         // The bracket of four begins at the semi-finals' places.
-        EXPECT_EQ(isShown("Tree_Holder_1"), places == 8);
+        EXPECT_EQ(isShown("Tree_Holder_1"), places > 4);
 
         support::TablePlayer player(platform(), control());
         for (int round = 1; round <= rounds; ++round) {
@@ -57,8 +57,9 @@ TEST_F(TournamentPlay, LeadsFromTheListThroughEveryRoundToThePodium) {
         waitUntil([this] { return isOpen(PopupId::TOURNAMENT_FINISH); }, "the result");
         EXPECT_EQ(texts("Degree_Holder").at(0), "1");
         EXPECT_EQ(texts("Name_Holder_1").at(0), me().shortName());
-        EXPECT_EQ(std::stoi(texts("Tournament_Finish/Money_Holder").at(0)), me().money() - (PURSE - FEE));
-        EXPECT_EQ(me().money() - (PURSE - FEE), FEE * places / 2);
+        // Half of the fees, on top of which the games played may have brought a level's reward.
+        EXPECT_EQ(std::stoi(texts("Tournament_Finish/Money_Holder").at(0)), FEE * places / 2);
+        EXPECT_GE(me().money(), PURSE - FEE + FEE * places / 2);
         tap("Tournament_Finish/Orange_Button");
         EXPECT_FALSE(isShown("Room_Screen/Tournament_Icon"));
     }
