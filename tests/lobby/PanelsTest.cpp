@@ -1,3 +1,4 @@
+#include "engine/ScrollView.h"
 #include "engine/TextField.h"
 #include "game/app/AppShell.h"
 #include "game/screen/template/Header.h"
@@ -178,6 +179,42 @@ TEST_F(Lobby, OnlinePlayersAreListedLastFirstAndPolledWhileOpen) {
     EXPECT_THAT(server().received<net::QuickJoinRequest>(), SizeIs(1));
     wait(3000);
     EXPECT_THAT(server().received("onlinePlayers"), SizeIs(4));
+}
+
+TEST_F(Lobby, TheOnlinePlayersArrowsStepFiftyUnitsUpToTheEnds) {
+    logIn();
+    server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", players(10)); });
+    tap("Online_People");
+    wait(1100);
+    const engine::ScrollView* list = nullptr;
+    for (engine::Node* shown : support::sight::shownBelow(node("Online_Players"))) {
+        if (!list) list = dynamic_cast<const engine::ScrollView*>(shown);
+    }
+    ASSERT_TRUE(list);
+    const auto scrolled = [&] {
+        wait(300);
+        return list->scrollPosition().y;
+    };
+    tap("Scroll_Right");
+    EXPECT_FLOAT_EQ(scrolled(), 50);
+    tap("Scroll_Right");
+    EXPECT_FLOAT_EQ(scrolled(), 100);
+    for (int press = 0; press < 5; ++press) {
+        tap("Scroll_Right");
+        scrolled();
+    }
+    EXPECT_TRUE(shows("P501"));
+    const float bottom = scrolled();
+    tap("Scroll_Right");
+    EXPECT_FLOAT_EQ(scrolled(), bottom);
+    tap("Scroll_Left");
+    EXPECT_FLOAT_EQ(scrolled(), bottom - 50);
+    for (int press = 0; press < 6; ++press) {
+        tap("Scroll_Left");
+        scrolled();
+    }
+    EXPECT_FLOAT_EQ(scrolled(), 0);
+    EXPECT_TRUE(shows("P510"));
 }
 
 TEST_F(Lobby, AnOnlinePlayersPictureOpensTheirCardInPlaceOfTheList) {
