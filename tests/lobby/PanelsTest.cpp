@@ -139,6 +139,14 @@ TEST_F(Lobby, NewsFillsFourPlacesInARingAndFollowsTheLanguage) {
     EXPECT_THAT(texts("Feed", 1), ElementsAre("P503", "Unlocked the room “High Rollers”"));
     EXPECT_THAT(texts("Feed", 2), Contains("Reached level %y 7 and won  gold"));
     EXPECT_THAT(texts("Feed", 3), Contains("Guest"));
+
+    // The same news again, in the same places, costs nothing.
+    wait(2000);
+    const auto before = work();
+    sendList("feed", "feeds", {news[2], news[3], news[4], news[5]});
+    wait(2000);
+    EXPECT_EQ(work(), before);
+
     Language::changeLanguage(Language::RUSSIAN);
     EXPECT_THAT(texts("Feed", 1), Contains("Открывает зал «Высокие ставки»"));
 }
