@@ -35,6 +35,8 @@ struct Options {
     Milliseconds rejoinTime = 45'000;
     /// How long a call to a challenge or tournament table stands.
     Milliseconds callTime = 60'000;
+    /// How many play in a tournament: 4, 8 or 16. Reserves make up a field that the sparring players can't fill.
+    int tournamentPlaces = 8;
     /// From the first person's entry to the start of a tournament, at most.
     Milliseconds tournamentDelay = 20'000;
     /// The pause between two rounds of a tournament.

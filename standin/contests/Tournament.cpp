@@ -9,9 +9,14 @@ namespace {
 
 constexpr size_t SMALLEST_FIELD = 4;
 constexpr int STAGE_COUNTDOWN = -1;
-/// Degrees below the podium name the round that was lost, not a place.
+/// Degrees below the podium name the round that was lost, not a place: 13 the semi-finals, 12 the quarter-finals,
+/// 11 the round before.
 constexpr int DEGREE_SEMI_FINAL = 13;
-constexpr int DEGREE_QUARTER_FINAL = 12;
+
+size_t placesOf(const Options& options) {
+    const int places = options.tournamentPlaces;
+    return places == 4 || places == 16 ? static_cast<size_t>(places) : 8;
+}
 
 std::string keyOf(int pid) {
     return std::to_string(pid == 0 ? -1 : pid);
@@ -23,6 +28,7 @@ Tournament::Tournament(World& world, int id)
     : _world(world),
       _id(id),
       _rules(world.catalog.tournaments.at(id)),
+      _places(placesOf(world.options)),
       _startAt(world.scheduler.now() + (90 + world.chance.below(210)) * 1000) {
     for (int early = 2 + world.chance.below(4); early > 0; --early) addSparringPlayer();
 }
@@ -44,8 +50,8 @@ bool Tournament::includes(int pid) const {
 }
 
 bool Tournament::enter(Account& player) {
-    if (purseOf(player) < fee() || people().size() == PLACES) return false;
-    if (_entrants.size() == PLACES) {
+    if (purseOf(player) < fee() || people().size() == _places) return false;
+    if (_entrants.size() == _places) {
         const auto sparring = [&](int pid) { return _world.accounts.at(pid).sparring; };
         *std::find_if(_entrants.begin(), _entrants.end(), sparring) = player.pid;
     } else {
@@ -75,7 +81,7 @@ TypedMap Tournament::status(bool requested) const {
     }
     // Before the start only the first round is listed; the pair after the final holds the winner.
     std::vector<TypedMap> list;
-    for (size_t place = 0; place < (_stage == 0 ? PLACES : 2 * fieldSize()); place += 2) {
+    for (size_t place = 0; place < (_stage == 0 ? _places : 2 * fieldSize()); place += 2) {
         list.push_back(
             TypedMap().setString("fID", keyOf(playerInPlace(place))).setString("sID", keyOf(playerInPlace(place + 1))));
     }
@@ -92,14 +98,14 @@ TypedMap Tournament::status(bool requested) const {
 }
 
 void Tournament::addSparringPlayer() {
-    if (!_world.options.sparringPlayers || _entrants.size() == PLACES) return;
+    if (!_world.options.sparringPlayers || _entrants.size() == _places) return;
     std::vector<int> candidates = _world.accounts.sparringPlayers();
     std::erase_if(candidates, [&](int pid) { return includes(pid); });
-    _entrants.push_back(_world.chance.pick(candidates));
+    _entrants.push_back(candidates.empty() ? _world.accounts.addReserve() : _world.chance.pick(candidates));
 }
 
 void Tournament::keepFilling() {
-    _nextEntry = _world.scheduler.after(_world.options.tournamentDelay / PLACES + 1, [this] {
+    _nextEntry = _world.scheduler.after(_world.options.tournamentDelay / _places + 1, [this] {
         addSparringPlayer();
         keepFilling();
     });
@@ -107,8 +113,8 @@ void Tournament::keepFilling() {
 
 void Tournament::start() {
     _nextEntry.reset();
-    for (size_t place = 0; place < PLACES; ++place) addSparringPlayer();
-    if (_entrants.size() == PLACES || _entrants.size() == SMALLEST_FIELD) return playRound();
+    for (size_t place = 0; place < _places; ++place) addSparringPlayer();
+    if (_entrants.size() == _places || _entrants.size() == SMALLEST_FIELD) return playRound();
 
     _ended = true;
     for (Account* player : people()) {
@@ -195,7 +201,7 @@ int Tournament::playerInPlace(size_t place) const {
 }
 
 size_t Tournament::fieldSize() const {
-    return _stage == 0 ? PLACES : _entrants.size();
+    return _stage == 0 ? _places : _entrants.size();
 }
 
 int Tournament::degreeOf(int pid) const {
@@ -204,7 +210,15 @@ int Tournament::degreeOf(int pid) const {
     if (pid == final.winner) return 1;
     if (pid == final.loser()) return 2;
     if (pid == third.winner) return 3;
-    return pid == third.loser() ? DEGREE_SEMI_FINAL : DEGREE_QUARTER_FINAL;
+    if (pid == third.loser()) return DEGREE_SEMI_FINAL;
+    // The rounds before the semi-finals, from the last of them back.
+    int degree = DEGREE_SEMI_FINAL - 1;
+    for (size_t games = 4, end = fieldSize() - 4; games <= fieldSize() / 2; end -= games, games *= 2, --degree) {
+        for (size_t game = end - games; game < end; ++game) {
+            if (_pairings[game].loser() == pid) return degree;
+        }
+    }
+    return degree;
 }
 
 /// Half of the fees, a quarter and an eighth.

@@ -15,7 +15,6 @@ struct World;
 /// place while the final is played.
 class Tournament {
 public:
-    static constexpr size_t PLACES = 8;
     /// Codes of the "warning" message.
     enum Warning { CANCELLED = 2, NOT_ENTERED = 3, DISQUALIFIED = 4, OPPONENT_DISQUALIFIED = 6 };
 
@@ -67,6 +66,7 @@ private:
     World& _world;
     const int _id;
     const Catalog::Tournament& _rules;
+    const size_t _places;
     Milliseconds _startAt;
     std::vector<int> _entrants;
     std::set<int> _disqualified;

@@ -143,6 +143,10 @@ Account& Accounts::addPerson(Identity identity) {
     return account;
 }
 
+int Accounts::addReserve() {
+    return add(tournamentReserve(_world.options.webAddress, _reserves++)).pid;
+}
+
 Account& Accounts::add(Account account) {
     account.pid = FIRST_PID + static_cast<int>(_accounts.size());
     account.inventory = {{Market::DEFAULT_BOARD, true, "board"}, {Market::DEFAULT_BACKGROUND, true, "bck"}};

@@ -34,6 +34,8 @@ public:
     Account* find(int pid);
     const std::map<int, Account>& all() const { return _accounts; }
     const std::vector<int>& sparringPlayers() const { return _sparring; }
+    /// A sparring player who is nobody's friend and never online, for a tournament that the others can't fill.
+    int addReserve();
     /// The sparring players, unless they are switched off, and the people who are logged in.
     std::vector<int> online() const;
 
@@ -66,6 +68,7 @@ private:
     const std::string _salt;
     std::map<int, Account> _accounts;
     std::vector<int> _sparring;
+    size_t _reserves = 0;
     std::map<std::string, Known> _known;
     std::map<size_t, int> _resumeDigests;
     std::map<size_t, Identity> _facebookUsers;  ///< By the digest of their token.

@@ -60,6 +60,12 @@ std::vector<Account> sparringRoster(const std::string& webAddress, const Catalog
     return roster;
 }
 
+Account tournamentReserve(const std::string& webAddress, size_t serial) {
+    const std::string name = "Reserve+" + std::to_string(serial + 1);
+    return {.identity = {FB_USER, std::to_string(8001 + serial), name, portrait(webAddress, SHARED_PORTRAIT)},
+            .sparring = true};
+}
+
 Identity madeUpFacebookUser(const std::string& webAddress, size_t serial) {
     return {FB_USER, std::to_string(700'000 + serial), "Deniz%20Kaya", portrait(webAddress, SHARED_PORTRAIT)};
 }

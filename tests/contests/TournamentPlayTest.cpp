@@ -12,8 +12,11 @@ constexpr int PURSE = 5000;
 /// Against the stand-in, by touches alone.
 class TournamentPlay : public support::ClientTest {
 protected:
-    void enter(bool sparringPlayers = true) {
-        prepare({.standIn = {.sparringPlayers = sparringPlayers, .dailyBonus = false, .tournamentDelay = 12'000}});
+    void enter(bool sparringPlayers = true, int places = 8) {
+        prepare({.standIn = {.sparringPlayers = sparringPlayers,
+                             .dailyBonus = false,
+                             .tournamentPlaces = places,
+                             .tournamentDelay = 12'000}});
         logIn({.money = PURSE, .level = 22});
         tapLabel(text("tournament"));
         tap("Classic_Backgammon");
@@ -29,30 +32,37 @@ protected:
 };
 
 TEST_F(TournamentPlay, LeadsFromTheListThroughEveryRoundToThePodium) {
-    enter();
-    EXPECT_EQ(count("Pairing"), 4U);
-    waitUntil([this] { return isShown("Bracket"); }, "the bracket");
-    EXPECT_TRUE(shows(text("guest")));
+    for (const auto& [places, rounds] : {std::pair{8, 3}, {16, 4}, {4, 2}}) {
+        SCOPED_TRACE(std::to_string(places) + " players");
+        enter(true, places);
+        EXPECT_EQ(count("Pairing"), static_cast<size_t>(std::min(places / 2, 8)));
+        waitUntil([this] { return isShown("Bracket"); }, "the bracket");
+        EXPECT_TRUE(shows(text("guest")));
+        // The bracket of four begins at the semi-finals' places.
+        EXPECT_EQ(isShown("Tree_Holder_1"), places > 4);
 
-    support::TablePlayer player(platform(), control());
-    for (int round = 1; round <= 3; ++round) {
-        waitUntil([this] { return canTap(JOIN); }, "the call of round " + std::to_string(round));
-        tap(JOIN);
-        awaitTournamentTable();
-        player.playStartRoll();
-        // One checker from winning, and on roll.
-        const standin::Seat seat = world().table().seat;
-        control().setPosition(world().pid(), seat == 0 ? "0.01;12.115" : "0.11;12.015", seat);
-        player.playGame();
-        waitUntil([] { return root().currentScreenID() == Game::ZONE_SCREEN; }, "the lobby");
+        support::TablePlayer player(platform(), control());
+        for (int round = 1; round <= rounds; ++round) {
+            waitUntil([this] { return canTap(JOIN); }, "the call of round " + std::to_string(round));
+            tap(JOIN);
+            awaitTournamentTable();
+            player.playStartRoll();
+            // One checker from winning, and on roll.
+            const standin::Seat seat = world().table().seat;
+            control().setPosition(world().pid(), seat == 0 ? "0.01;12.115" : "0.11;12.015", seat);
+            player.playGame();
+            waitUntil([] { return root().currentScreenID() == Game::ZONE_SCREEN; }, "the lobby");
+        }
+
+        waitUntil([this] { return isOpen(PopupId::TOURNAMENT_FINISH); }, "the result");
+        EXPECT_EQ(texts("Degree_Holder").at(0), "1");
+        EXPECT_EQ(texts("Name_Holder_1").at(0), me().shortName());
+        // Half of the fees, on top of which the games played may have brought a level's reward.
+        EXPECT_EQ(std::stoi(texts("Tournament_Finish/Money_Holder").at(0)), FEE * places / 2);
+        EXPECT_GE(me().money(), PURSE - FEE + FEE * places / 2);
+        tap("Tournament_Finish/Orange_Button");
+        EXPECT_FALSE(isShown("Room_Screen/Tournament_Icon"));
     }
-
-    waitUntil([this] { return isOpen(PopupId::TOURNAMENT_FINISH); }, "the result");
-    EXPECT_EQ(texts("Degree_Holder").at(0), "1");
-    EXPECT_EQ(texts("Name_Holder_1").at(0), me().shortName());
-    EXPECT_EQ(std::stoi(texts("Tournament_Finish/Money_Holder").at(0)), me().money() - (PURSE - FEE));
-    tap("Tournament_Finish/Orange_Button");
-    EXPECT_FALSE(isShown("Room_Screen/Tournament_Icon"));
 }
 
 TEST_F(TournamentPlay, ACallIsJoinedFromAnotherTable) {

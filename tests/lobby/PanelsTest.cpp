@@ -1,5 +1,11 @@
+#include "engine/ScrollView.h"
+#include "engine/TextField.h"
+#include "game/app/AppShell.h"
 #include "game/screen/template/Header.h"
 #include "lobby/Lobby.h"
+#include "platform/Utf8.h"
+#include "support/FakePage.h"
+#include "support/Sight.h"
 
 namespace {
 
@@ -29,6 +35,28 @@ TEST_F(Lobby, TheHeaderShowsTheLevelAndTheWayToTheNext) {
     EXPECT_THAT(platform().audio().played, ElementsAre("Coin"));
 }
 
+TEST_F(Lobby, AfterANewLoginTheHeaderNamesTheNewPlayerAndRingsOnlyForChangedZuz) {
+    logIn();
+    const auto logInAgain = [this](const std::string& name, int gold, int zuz) {
+        game::AppShell::logout();
+        control().editAccount(world().pid(), [&](standin::Account& account) {
+            account.identity.userType = standin::FB_USER;
+            account.identity.name = name;
+            account.gold = gold;
+            account.zuz = zuz;
+        });
+        platform().audio().played.clear();
+        logIn();
+    };
+    logInAgain("Deniz", 9000, game::me().zuz());
+    EXPECT_THAT(texts("Header"), IsSupersetOf({"Deniz", "9000"}));
+    EXPECT_THAT(platform().audio().played, testing::IsEmpty());
+
+    logInAgain("Selin", 9000, game::me().zuz() + 5);
+    EXPECT_THAT(texts("Header"), Contains("Selin"));
+    EXPECT_THAT(platform().audio().played, ElementsAre("Coin"));
+}
+
 TEST_F(Lobby, TheHeaderSpansTheScreenAndHidesWhollyAtEverySize) {
     for (const platform::PixelSize size : {platform::PixelSize{1136, 640}, {1440, 960}, {2048, 1536}}) {
         prepare({.size = size});
@@ -55,6 +83,12 @@ TEST_F(Lobby, EachFriendGetsOneTileAndArrowsComeWithTheSeventh) {
     wait(1100);
     EXPECT_FALSE(canTap("Invite_Button"));
     EXPECT_TRUE(shows("P506"));
+
+    wait(2000);
+    const auto before = work();
+    sendList("friendList", "friends", players(1000));
+    wait(2000);
+    EXPECT_EQ(work(), before);
 }
 
 TEST_F(Lobby, OnADeviceTheStripSlidesUpToItsMenuAndBack) {
@@ -79,7 +113,13 @@ TEST_F(Lobby, OnADeviceTheStripSlidesUpToItsMenuAndBack) {
     EXPECT_EQ(node("Friends_Panel").y(), resting);
 }
 
-TEST_F(Lobby, ThePortalHasNoInvitation) {
+TEST_F(Lobby, OnePressOpensOneInvitationAndThePortalHasNone) {
+    prepare({.page = support::PageParameters{}});
+    logIn();
+    tap("Invite_Button");
+    tap("Friends_Panel/Invitation");
+    EXPECT_THAT(platform().page()->callsOf("sendRequestToRecipients"), SizeIs(2));
+
     prepare({.page = support::PageParameters{{"vt", "true"}}});
     logIn();
     EXPECT_FALSE(isShown("Invite_Button"));
@@ -99,6 +139,14 @@ TEST_F(Lobby, NewsFillsFourPlacesInARingAndFollowsTheLanguage) {
     EXPECT_THAT(texts("Feed", 1), ElementsAre("P503", "Unlocked the room “High Rollers”"));
     EXPECT_THAT(texts("Feed", 2), Contains("Reached level %y 7 and won  gold"));
     EXPECT_THAT(texts("Feed", 3), Contains("Guest"));
+
+    // The same news again, in the same places, costs nothing.
+    wait(2000);
+    const auto before = work();
+    sendList("feed", "feeds", {news[2], news[3], news[4], news[5]});
+    wait(2000);
+    EXPECT_EQ(work(), before);
+
     Language::changeLanguage(Language::RUSSIAN);
     EXPECT_THAT(texts("Feed", 1), Contains("Открывает зал «Высокие ставки»"));
 }
@@ -141,6 +189,42 @@ TEST_F(Lobby, OnlinePlayersAreListedLastFirstAndPolledWhileOpen) {
     EXPECT_THAT(server().received("onlinePlayers"), SizeIs(4));
 }
 
+TEST_F(Lobby, TheOnlinePlayersArrowsStepFiftyUnitsUpToTheEnds) {
+    logIn();
+    server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", players(10)); });
+    tap("Online_People");
+    wait(1100);
+    const engine::ScrollView* list = nullptr;
+    for (engine::Node* shown : support::sight::shownBelow(node("Online_Players"))) {
+        if (!list) list = dynamic_cast<const engine::ScrollView*>(shown);
+    }
+    ASSERT_TRUE(list);
+    const auto scrolled = [&] {
+        wait(300);
+        return list->scrollPosition().y;
+    };
+    tap("Scroll_Right");
+    EXPECT_FLOAT_EQ(scrolled(), 50);
+    tap("Scroll_Right");
+    EXPECT_FLOAT_EQ(scrolled(), 100);
+    for (int press = 0; press < 5; ++press) {
+        tap("Scroll_Right");
+        scrolled();
+    }
+    EXPECT_TRUE(shows("P501"));
+    const float bottom = scrolled();
+    tap("Scroll_Right");
+    EXPECT_FLOAT_EQ(scrolled(), bottom);
+    tap("Scroll_Left");
+    EXPECT_FLOAT_EQ(scrolled(), bottom - 50);
+    for (int press = 0; press < 6; ++press) {
+        tap("Scroll_Left");
+        scrolled();
+    }
+    EXPECT_FLOAT_EQ(scrolled(), 0);
+    EXPECT_TRUE(shows("P510"));
+}
+
 TEST_F(Lobby, AnOnlinePlayersPictureOpensTheirCardInPlaceOfTheList) {
     logIn();
     server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", players(3)); });
@@ -149,6 +233,74 @@ TEST_F(Lobby, AnOnlinePlayersPictureOpensTheirCardInPlaceOfTheList) {
     EXPECT_THAT(texts("Profile_Popup"), Contains("P503"));
     EXPECT_FALSE(isOpen(PopupId::ONLINE_PLAYERS));
     EXPECT_FALSE(canTap("Search_Button"));
+}
+
+}  // namespace
+
+namespace {
+
+/// Every text below each shown `row` is valid UTF-8, readable whole, and within the row's background.
+void expectNamesInside(const std::string& row, const std::string& background) {
+    for (engine::Node* shown : support::sight::named(row)) {
+        const engine::Node* plate = shown->name() == background ? shown : shown->find(background);
+        ASSERT_TRUE(plate) << row << " has no " << background;
+        const engine::Rect frame = engine::inflated(plate->globalBounds(), 1);
+        for (const engine::Node* node : support::sight::shownBelow(*shown)) {
+            const auto* field = dynamic_cast<const engine::TextField*>(node);
+            if (!field || field->text().empty()) continue;
+            EXPECT_EQ(platform::utf8::repaired(field->text()), field->text()) << row;
+            EXPECT_FALSE(field->isCutOff()) << row << ": " << field->text();
+            EXPECT_GE(field->shrinkFactor(), 0.7F) << row << ": " << field->text();
+            EXPECT_TRUE(frame.contains(field->globalBounds())) << row << ": " << field->text();
+        }
+    }
+}
+
+TEST_F(Lobby, EmptyLongBadlyEncodedAndMixedNamesStayInsideTheirBoxes) {
+    const std::string names[] = {
+        "",
+        "Wolfeschlegelsteinhausenbergerdorffvoralternwarengewissenhaftschaferswessenschafewarenwohlgepflegt",
+        "%FF%FE%C3+%ZZ%E2%82",
+        "\xC3\x28\xE2\x28\xA1+bad",
+        "%D8%B9%D8%A8%D8%AF+John+%D8%A7%D9%84%D8%B4%D9%85%D8%B1%D9%8A+Smith",
+        "WWWWWWWWWWWWWWWWWWWWWWWW",
+    };
+    logIn();
+    Maps odd = players(static_cast<int>(std::size(names)));
+    Maps listed;
+    for (size_t i = 0; i < odd.size(); ++i) {
+        odd[i].setString("name", names[i]);
+        net::TypedMap table = openTable(static_cast<int>(i)).setString("name1", names[i]);
+        if (i % 2 == 1) {
+            table.setString("name2", names[(i + 1) % std::size(names)]).setInteger("level2", 7);
+            table.setString("id2", "").setString("image2", "");
+            table.setInteger("userType2", i == 3 ? game::GUEST_USER : game::FB_USER);
+        }
+        listed.push_back(table);
+    }
+    sendList("friendList", "friends", odd);
+    sendList("feed", "feeds", Maps(odd.begin(), odd.begin() + 4));
+    server().claim("onlinePlayers", [&](const net::TypedMap&) { sendList("onlinePlayers", "players", odd); });
+    enterZone("Classic", listed);
+    wait(1500);
+
+    EXPECT_EQ(count("Game_Line"), std::size(names));
+    expectNamesInside("Game_Line", "Table_Background");
+    expectNamesInside("Feed", "Feed_Background");
+    tap("Online_People");
+    wait(1500);
+    EXPECT_EQ(count("Line"), std::size(names));
+    expectNamesInside("Line", "Online_Background");
+    for (size_t card = 0; card < 3; ++card) {
+        tap("Line/Image_Holder", card);
+        expectNamesInside("Profile_Popup", "Profile_Popup");
+        tap("Profile_Popup/Close");
+        tap("Online_People");
+    }
+    game::popupManager().clear();
+    platform().settle();
+    EXPECT_EQ(count("Friends_More"), std::size(names) > 6 ? 6U : std::size(names));
+    expectNamesInside("Friend", "Friend_Background");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "lobby/Lobby.h"
+#include "support/FakePage.h"
+#include "support/FakePlatform.h"
+#include "support/LocalWorld.h"
 
 namespace {
 
@@ -29,6 +32,27 @@ TEST_F(Lobby, EachCardEntersItsZoneAndBackReturnsToTheTopMenu) {
     EXPECT_THAT(server().received("gameListRequest"), SizeIs(0));
 }
 
+TEST_F(Lobby, EachEditionHasItsOwnZonesAndCards) {
+    const struct {
+        const char* network;
+        const char* classicZone;
+        bool partnerRoom;
+    } editions[] = {{"", "17", true}, {"vk", "17", false}, {"ok", "3", false}};
+    for (const auto& [network, classicZone, partnerRoom] : editions) {
+        SCOPED_TRACE(network);
+        prepare({.page = support::PageParameters{{std::string(network).empty() ? "fb" : "rs", "true"}}});
+        if (!std::string(network).empty()) platform().page()->addParameters(world().networks().session(network));
+        logIn();
+        EXPECT_EQ(isShown("Fangrun_Button"), partnerRoom);
+        EXPECT_EQ(isShown("Tournament_Short_Button"), partnerRoom);
+        EXPECT_EQ(isShown("Tournament"), !partnerRoom);
+        // Outside the Russian networks the classic card stands first.
+        EXPECT_EQ(node("Classic").x() < node("Long").x(), partnerRoom);
+        enterZone("Classic", {});
+        EXPECT_EQ(server().take<net::JoinRoomRequest>().at(0).zoneName, classicZone);
+    }
+}
+
 TEST_F(Lobby, TheGreetingAndTheMainButtonFollowTheLanguage) {
     logIn();
     const std::string name = game::me().shortName();
@@ -48,6 +72,19 @@ TEST_F(Lobby, AnEntrantSeesTheTournamentIconFromTheStart) {
     tap("Tournament_Short_Button");
     EXPECT_THAT(server().received("myTournament"), SizeIs(2));
     EXPECT_FALSE(isOpen(PopupId::SELECTION_BACKGAMMON));
+}
+
+TEST_F(Lobby, TheCountOfPlayersIsTheServersUntilAZoneIsChosen) {
+    logIn();
+    const auto count = [this] { return texts("Player_Count_Holder").at(0); };
+    server().send(support::sampleMessage("onlinePlayerCount").setInteger("playerCount", 321));
+    EXPECT_EQ(count(), "321");
+
+    server().intercept(
+        [](const net::Request& request) { return std::holds_alternative<net::JoinRoomRequest>(request); });
+    tap("Classic");
+    server().send(support::sampleMessage("onlinePlayerCount").setInteger("playerCount", 400));
+    EXPECT_EQ(count(), "321");
 }
 
 TEST_F(Lobby, ATableTooDearForThePlayerLeadsToTheGoldMarket) {

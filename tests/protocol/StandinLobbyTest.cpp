@@ -214,6 +214,24 @@ TEST_F(StandinTournament, TheBracketListsRoundAfterRoundAndALoserLearnsTheRound)
     EXPECT_THAT(ann.take("finishTournament"), Has("degree", 12));
 }
 
+TEST_F(StandinTournament, ReservesFillAFieldOfSixteenWhoseFirstRoundLosersLearnIt) {
+    server.options().sparringPlayers = true;
+    server.options().tournamentPlaces = 16;
+    enter(ann, 1);
+    server.advance(server.options().tournamentDelay);
+    ASSERT_TRUE(ann.follow(ann.take("gotoTournament").value()));
+    server.advance(server.options().sparringDelay);
+    ann.leaveTable();
+    ann.forget();
+
+    ann.ask("myTournament");
+    const TypedMap status = ann.take("myTournament").value();
+    EXPECT_THAT(status.getTypedMapArray("players"), SizeIs(16));
+    EXPECT_THAT(status.getTypedMapArray("list"), SizeIs(16));
+    server.advance(4 * server.options().roundDelay);
+    EXPECT_THAT(ann.take("finishTournament"), Has("degree", 11));
+}
+
 TEST_F(StandinTournament, AFreshLoginBeforeTheGameBringsTheCallBack) {
     server.options().sparringPlayers = true;
     server.options().sparringDelay = 1e9;

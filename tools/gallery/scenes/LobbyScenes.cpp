@@ -3,6 +3,9 @@
 #include "game/app/Game.h"
 #include "game/human/Players.h"
 #include "game/popup/PopupManager.h"
+#include "support/FakePage.h"
+#include "support/FakePlatform.h"
+#include "support/LocalWorld.h"
 
 namespace gallery {
 namespace {
@@ -60,6 +63,17 @@ auto inEdition(support::PageParameters parameters, void (*scene)(Driver&)) {
     };
 }
 
+/// The same scene in the page of a Russian network, whose top menu has the long tournament card and no partner room.
+auto inNetwork(std::string_view network, void (*scene)(Driver&)) {
+    return [=](Driver& client) {
+        support::ClientSetup setup = client.setup();
+        setup.page = support::PageParameters{{"rs", "true"}};
+        client.prepare(setup);
+        client.platform().page()->addParameters(client.world().networks().session(network));
+        scene(client);
+    };
+}
+
 const support::PageParameters PORTAL{{"vt", "true"}};
 
 const Scenes scenes{
@@ -71,6 +85,8 @@ const Scenes scenes{
     {"lobby-online", onlinePlayers},
     {"lobby-portal-top", inEdition(PORTAL, topMenu), Scene::Where::IN_PAGES},
     {"lobby-portal-tables", inEdition(PORTAL, tableList), Scene::Where::IN_PAGES},
+    {"lobby-network-top", inNetwork("vk", topMenu), Scene::Where::IN_PAGES},
+    {"lobby-network-tables", inNetwork("vk", tableList), Scene::Where::IN_PAGES},
 };
 
 }  // namespace

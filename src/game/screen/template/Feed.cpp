@@ -21,7 +21,9 @@ std::string newsLine(const FeedRow& entry) {
 }  // namespace
 
 Feed::Feed(const engine::Image& background) : View("Feed") {
-    add<engine::Image>(background.texture()).setSize(background.size());
+    engine::Image& plate = add<engine::Image>(background.texture());
+    plate.setSize(background.size());
+    plate.setName(background.name());
     _picture = &add<PictureSlot>(engine::Size{50, 50});
     _picture->setPosition(9, 11);
     TextLook look{.size = 15,
