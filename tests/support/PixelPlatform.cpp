@@ -1,5 +1,6 @@
 #include "support/PixelPlatform.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -22,10 +23,20 @@ const std::optional<Bitmap>& decodeOnce(const Bytes& encoded) {
     return entry->second;
 }
 
+/// Tests and the gallery run many of these side by side, each drawing small pictures: Mesa's software rasteriser
+/// would start a thread for every core in each of them. One does, and leaves the sanitizer's leak check, which
+/// stops every thread, far fewer to stop.
+platform::PixelSize withFewRasterThreads(platform::PixelSize size) {
+    ::setenv("LP_NUM_THREADS", "1", /*overwrite=*/0);
+    return size;
+}
+
 }  // namespace
 
 PixelPlatform::PixelPlatform(FakeSetup setup)
-    : FakePlatform(std::move(setup)), _context(window().size()), _pango(contentFolder() + "/fonts") {}
+    : FakePlatform(std::move(setup)),
+      _context(withFewRasterThreads(window().size())),
+      _pango(contentFolder() + "/fonts") {}
 
 Bitmap PixelPlatform::screenshot() {
     settle();

@@ -1,0 +1,31 @@
+// The tests' entry point.
+//
+// Pango and Mesa keep worker threads of their own, which they stop while the process exits. The leak check that
+// the sanitizer makes at exit can meet such a thread half gone, and then either misses what its stack holds or
+// fails to stop it. So the check is made here, once every test is done and while those threads still stand.
+
+#include <gtest/gtest.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define BRINDEL_CHECK_LEAKS_EARLY 1
+#endif
+#endif
+
+#ifdef BRINDEL_CHECK_LEAKS_EARLY
+/// Pango matches and sorts fonts ahead, on a thread of its own; the fontconfig patterns that it is making when
+/// its font map goes away are never freed. That is the library's loss, and it changes with the timing.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+#ifdef BRINDEL_CHECK_LEAKS_EARLY
+    __lsan_do_leak_check();
+#endif
+    return result;
+}
