@@ -47,9 +47,11 @@ void LocalWorld::attach(FakeLink& link) {
         wire.connection.reset();
     };
     wire.connection->onActivity([this, &wire] {
-        wire.flush = _platform.clock().after(0, [&wire] {
+        wire.flush = _platform.clock().after(0, [this, &wire] {
             if (!wire.connection) return;
-            if (const std::string bytes = wire.connection->read(); !bytes.empty()) wire.link.send(bytes);
+            std::string bytes = wire.connection->read();
+            if (tamper && !bytes.empty()) bytes = tamper(std::move(bytes));
+            if (!bytes.empty()) wire.link.send(bytes);
             if (!wire.connection->isOpen()) wire.link.close();
         });
     });

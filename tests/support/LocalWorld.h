@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 
 #include "standin/StandIn.h"
@@ -19,6 +20,10 @@ public:
     /// The id and the table of the person who logged in last; `table` throws when there is none.
     int pid() { return control().lastLogin(); }
     standin::TableView table() { return control().table(pid()).value(); }
+
+    /// Sees every piece of what the stand-in sends a client before it goes on the wire, and says what goes instead.
+    /// A piece holds whole frames.
+    std::function<std::string(std::string bytes)> tamper;
 
 private:
     struct Wire {
