@@ -8,14 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
-#include "MapMutator.h"
+#include "Fuzzing.h"
 #include "game/app/AppShell.h"
 #include "game/app/Launch.h"
 #include "game/connection/ServerController.h"
 #include "net/Frames.h"
-#include "platform/Guard.h"
 #include "support/Files.h"
 #include "support/LocalWorld.h"
 #include "support/SampleMessages.h"
@@ -125,15 +123,7 @@ void writeSeeds(const std::filesystem::path& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    constexpr std::string_view SEEDS = "--seeds=";
-    for (const std::string_view argument : std::vector<std::string_view>(*argv, *argv + *argc)) {
-        if (argument.starts_with(SEEDS)) writeSeeds(argument.substr(SEEDS.size()));
-    }
-    // Bad input is dropped where it is read, so any exception that gets further is a finding.
-    static const platform::Handle faults = platform::faults().connect([](std::string_view what) {
-        std::cerr << "exception: " << what << '\n';
-        std::abort();
-    });
+    fuzz::start(*argc, *argv, writeSeeds);
     return 0;
 }
 

@@ -20,9 +20,8 @@
 
 #include <unistd.h>
 
-#include "MapMutator.h"
+#include "Fuzzing.h"
 #include "net/Frames.h"
-#include "platform/Guard.h"
 #include "standin/StandIn.h"
 #include "standin/server/Payloads.h"
 
@@ -391,15 +390,7 @@ void writeSeeds(const std::filesystem::path& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    constexpr std::string_view SEEDS = "--seeds=";
-    for (const std::string_view argument : std::vector<std::string_view>(*argv, *argv + *argc)) {
-        if (argument.starts_with(SEEDS)) writeSeeds(argument.substr(SEEDS.size()));
-    }
-    // The stand-in drops bad input where it reads it, so any exception that gets further is a finding.
-    static const platform::Handle faults = platform::faults().connect([](std::string_view what) {
-        std::cerr << "exception: " << what << '\n';
-        std::abort();
-    });
+    fuzz::start(*argc, *argv, writeSeeds);
     return 0;
 }
 

@@ -2,13 +2,29 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "net/TypedMap.h"
+#include "platform/Guard.h"
 
 extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 
 namespace fuzz {
+
+/// For LLVMFuzzerInitialize: "--seeds=FOLDER" first has the seed inputs written into that folder. Bad input is
+/// dropped where it is read, so any exception that gets as far as `platform::guarded` is a finding.
+inline void start(int argc, char** argv, void (*writeSeeds)(const std::filesystem::path&)) {
+    constexpr std::string_view SEEDS = "--seeds=";
+    for (const std::string_view argument : std::vector<std::string_view>(argv, argv + argc)) {
+        if (argument.starts_with(SEEDS)) writeSeeds(argument.substr(SEEDS.size()));
+    }
+    static const platform::Handle faults = platform::faults().connect([](std::string_view what) {
+        std::cerr << "exception: " << what << '\n';
+        std::abort();
+    });
+}
 
 /// Changes one value somewhere in a map. Mere byte changes would mostly break the frame around it.
 class MapMutator {
