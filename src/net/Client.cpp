@@ -43,7 +43,14 @@ void Client::resume(TypedMap loginObject) {
 bool Client::send(const Request& request) {
     if (!isConnected()) return false;
     const std::string frame = encode(request);
-    if (frame.size() > LENGTH_SIZE + MAX_FRAME_SIZE) return false;
+    // The server reads with the same limits, and would close the link at a frame beyond them.
+    RequestDecoder check;
+    check.append(frame);
+    try {
+        check.next();
+    } catch (const WireError&) {
+        return false;
+    }
     _stream->write(frame);
     return true;
 }

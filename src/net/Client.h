@@ -47,7 +47,7 @@ public:
     void login(TypedMap loginObject);
     /// Logs in again as whoever was logged in when the link was lost.
     void resume(TypedMap loginObject);
-    /// False when the request was dropped: there is no link, or it is too large for a frame.
+    /// False when the request was dropped: there is no link, or it is beyond a limit of the wire format.
     bool send(const Request& request);
 
     /// Knows a room from before its join event until after its leave event.

@@ -5,23 +5,18 @@
 //
 // "--seeds=" first writes the seed inputs into that folder.
 
-#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <random>
 
+#include "Fuzzing.h"
 #include "game/app/AppShell.h"
 #include "game/app/Launch.h"
 #include "game/connection/ServerController.h"
 #include "net/Frames.h"
-#include "platform/Guard.h"
 #include "support/Files.h"
 #include "support/LocalWorld.h"
 #include "support/SampleMessages.h"
-
-extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
 
@@ -125,67 +120,15 @@ void writeSeeds(const std::filesystem::path& folder) {
                         encode(LoginResponse{}));
 }
 
-/// Changes one value somewhere in a map. Mere byte changes would mostly break the frame around it.
-class MapMutator {
-public:
-    explicit MapMutator(unsigned seed) : _random(seed) {}
-
-    size_t below(size_t count) { return _random() % count; }
-
-    void mutate(TypedMap& map) {
-        if (map.entries().empty()) return;
-        TypedMap::Entry entry = map.entries()[below(map.entries().size())];
-        std::visit([this](auto& value) { mutate(value); }, entry.value);
-        switch (below(16)) {
-            case 0: map.remove(entry.key); break;
-            case 1: map.setBoolean(entry.key, true); break;
-            default: map.set(entry.key, entry.value);
-        }
-    }
-
-private:
-    void mutate(bool& value) { value = !value; }
-
-    void mutate(int& value) {
-        constexpr int EXTREMES[] = {INT_MIN, INT_MAX, -1, 0, 1'000'000};
-        value = below(3) == 0 ? EXTREMES[below(std::size(EXTREMES))] : static_cast<int>(below(34)) - 3;
-    }
-
-    void mutate(std::string& text) {
-        const size_t size = text.size();
-        text.resize(size + 32);
-        text.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(text.data()), size, text.size()));
-    }
-
-    template <typename Item>
-    void mutate(std::vector<Item>& items) {
-        if (items.empty() || below(4) == 0) {
-            items.resize(below(18), items.empty() ? Item{} : Item{items.back()});
-        } else {
-            mutate(items[below(items.size())]);
-        }
-    }
-
-    std::minstd_rand _random;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    constexpr std::string_view SEEDS = "--seeds=";
-    for (const std::string_view argument : std::vector<std::string_view>(*argv, *argv + *argc)) {
-        if (argument.starts_with(SEEDS)) writeSeeds(argument.substr(SEEDS.size()));
-    }
-    // Bad input is dropped where it is read, so any exception that gets further is a finding.
-    static const platform::Handle faults = platform::faults().connect([](std::string_view what) {
-        std::cerr << "exception: " << what << '\n';
-        std::abort();
-    });
+    fuzz::start(*argc, *argv, writeSeeds);
     return 0;
 }
 
 extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-    MapMutator mutator(seed);
+    fuzz::MapMutator mutator(seed);
     std::vector<Event> events = decode({reinterpret_cast<const char*>(data), size}).events;
     if (events.empty() || mutator.below(8) == 0) return LLVMFuzzerMutate(data, size, maxSize);
 

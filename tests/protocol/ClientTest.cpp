@@ -100,9 +100,14 @@ TEST_F(ClientLibrary, OnlyAResumedLoginCarriesTheToken) {
     EXPECT_EQ(tokenSent(), "");
 }
 
-TEST_F(ClientLibrary, ARequestTooLargeForAFrameIsDroppedAndTheLinkStays) {
+TEST_F(ClientLibrary, ARequestBeyondTheReadersLimitsIsDroppedAndTheLinkStays) {
     connect();
     EXPECT_FALSE(client.send(net::PublicMessageRequest{1, 1, std::string(net::MAX_FRAME_SIZE, 'x')}));
+    const std::vector<std::string> ids(net::MAX_LIST_ITEMS + 1, "1");
+    EXPECT_FALSE(client.send(net::PluginRequest{.payload = net::TypedMap().setStringArray("fpids", ids)}));
+    net::TypedMap deep;
+    for (int depth = 0; depth < net::MAX_MAP_DEPTH; ++depth) deep = net::TypedMap().setTypedMap("in", deep);
+    EXPECT_FALSE(client.send(net::PluginRequest{.payload = deep}));
     EXPECT_TRUE(client.send(net::PingRequest{}));
     platform.settle();
     EXPECT_EQ(requests.next(), net::Request(net::PingRequest{}));

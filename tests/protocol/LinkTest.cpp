@@ -131,6 +131,12 @@ TEST_P(FailedReconnect, EndsInAWarningThatLogsOut) {
     if (how == "Unreachable") platform().network().unreachable = true;
     if (how == "Refused") nextAttemptIsRefused({.error = "SessionExpired"});
     if (how == "Hanging") platform().network().accept = [](support::FakeLink& link) { return link.stall(true), true; };
+    if (how == "HungUp") {
+        platform().network().accept = [](support::FakeLink& link) {
+            link.received = [&link](std::string_view) { link.close(); };
+            return true;
+        };
+    }
     cutLink();
     wait(30'000);
 
@@ -141,7 +147,7 @@ TEST_P(FailedReconnect, EndsInAWarningThatLogsOut) {
     EXPECT_EQ(root().me(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedReconnect, testing::Values("Unreachable", "Refused", "Hanging"),
+INSTANTIATE_TEST_SUITE_P(, FailedReconnect, testing::Values("Unreachable", "Refused", "Hanging", "HungUp"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(Link, ALogoutWhileTheLinkIsDownCancelsTheAttemptAndDoesNotHideTheNextLoss) {

@@ -145,7 +145,10 @@ void ServerLink::onLoginResponse(const net::LoginResponse& response) {
 
 void ServerLink::onConnectionClosed() {
     lost.emit();
-    if (AppShell::created) {
+    if (_refreshing) {
+        // The attempt to come back had a link but no login, and fails like one that cannot connect.
+        fail("ConnectionLost");
+    } else if (AppShell::created) {
         reconnect();
     } else {
         AppShell::main().showError("ConnectionLost");
