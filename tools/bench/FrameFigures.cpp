@@ -176,6 +176,12 @@ double drawCalls() {
         Driver client;
         enterLobby(client);
         watch(client, 1000);
+        for (const game::MarketTab tab :
+             {game::MarketTab::AVATAR_TYPE, game::MarketTab::BACKGAMMON_TYPE, game::MarketTab::BACKGROUND_TYPE,
+              game::MarketTab::GOLD_TYPE, game::MarketTab::GIFT_TYPE}) {
+            openMarket(client, tab);
+            watch(client, 1000);
+        }
     }
     frameCost<Dragging>(FEW);
     frameCost<Rolling>(FEW);

@@ -50,8 +50,8 @@ void roll(support::Driver& client, int first, int second) {
     support::seating::roll(client, first, second);
 }
 
-void openMarket(support::Driver& client) {
-    game::popupManager().openMarket(game::MarketTab::AVATAR_TYPE);
+void openMarket(support::Driver& client, game::MarketTab tab) {
+    game::popupManager().openMarket(tab);
     client.wait(2000);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/popup/PopupArgs.h"
 #include "support/Driver.h"
 
 /// The means that the figures share: the client in a few familiar places, and ways to time its frames.
@@ -23,8 +24,8 @@ void enterLobby(support::Driver& client, support::ClientSetup setup = {});
 void sitDown(support::Driver& client);
 /// The player's own roll, played out until the dice rest.
 void roll(support::Driver& client, int first, int second);
-/// Opens the market on its first tab and lets it fill.
-void openMarket(support::Driver& client);
+/// Opens the market on a tab and lets it fill.
+void openMarket(support::Driver& client, game::MarketTab tab = game::MarketTab::AVATAR_TYPE);
 /// Opens the classic zone's list with so many waiting tables in it.
 void openTableList(support::Driver& client, int tables);
 

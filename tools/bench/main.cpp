@@ -1,15 +1,23 @@
 // brindel-bench: one "name value" line for each figure of the client's speed, measured on the release build.
-// It fails when a figure is over its limit, or can't be measured.
+// It fails when a figure is over its limit, or can't be measured. Names on the command line measure only those.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "bench/Figures.h"
 
-int main() {
+int main(int argc, char** argv) {
     std::vector<bench::Figure> figures = bench::frameFigures();
     for (bench::Figure& figure : bench::sessionFigures()) figures.push_back(std::move(figure));
+    const std::vector<std::string_view> chosen(argv + 1, argv + argc);
+    if (!chosen.empty()) {
+        std::erase_if(figures, [&](const bench::Figure& figure) {
+            return std::find(chosen.begin(), chosen.end(), figure.name) == chosen.end();
+        });
+    }
 
     int failed = 0;
     for (const bench::Figure& figure : figures) {
