@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cmath>
-
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bench/Figures.h"
 #include "bench/Measure.h"

@@ -93,6 +93,8 @@ double textureMegabytes() {
 /// The bytes that the heap holds for the program.
 double liveHeap() {
     const struct mallinfo2 heap = mallinfo2();
+    // A sanitizer's allocator, for one, answers nothing.
+    if (heap.uordblks == 0) throw std::runtime_error("the C library does not tell how much the heap holds");
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
