@@ -21,6 +21,14 @@ TEST(DesktopImages, PngKeepsPremultipliedPixels) {
     EXPECT_EQ(images::decode(images::encodePng(picture).value()).value().pixels, picture.pixels);
 }
 
+TEST(DesktopImages, AJpegWithoutAlphaBecomesOpaquePixels) {
+    const Bitmap decoded = images::decode(images::encodeJpeg(grey(5, 3), 90).value()).value();
+    ASSERT_EQ(decoded.pixels.size(), 5U * 3 * 4);
+    for (size_t at = 0; at < decoded.pixels.size(); ++at) {
+        EXPECT_NEAR(decoded.pixels[at], at % 4 == 3 ? 255 : 128, 2) << at;
+    }
+}
+
 TEST(DesktopImages, AnOversizedPictureIsRefusedFromItsHeader) {
     for (const int side : {ImageCodec::MAX_SIDE, ImageCodec::MAX_SIDE + 1}) {
         for (const auto& file : {images::encodePng(grey(side, 2)), images::encodeJpeg(grey(2, side), 80)}) {

@@ -40,6 +40,7 @@ void FakeLink::open() {
 
 void FakeLink::clientWrote(std::string_view bytes) {
     if (_clientGone) return;
+    ++clientWrites;
     transmit([this, bytes = std::string(bytes)] {
         if (const auto hear = received; hear && !_peerGone) hear(bytes);
     });

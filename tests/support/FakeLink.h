@@ -34,6 +34,8 @@ public:
     size_t fragment = 0;
     /// Of each direction.
     platform::Milliseconds latency = 0;
+    /// How often the client has written, so that a count of its allocations can leave out the wire's own.
+    int clientWrites = 0;
 
 private:
     friend class FakeNetwork;

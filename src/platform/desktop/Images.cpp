@@ -45,10 +45,13 @@ std::optional<Bitmap> decode(std::string_view encoded) {
     const auto size = acceptableImageSize(encoded);
     if (!size) return std::nullopt;
     loadCodecs();
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
     if (!loaded || PixelSize{loaded->w, loaded->h} != *size) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
+    // Most pictures come in the right format already, and a conversion would only copy them.
+    const Surface rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                             ? std::move(loaded)
+                             : Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->pitch != rgba->w * CHANNELS) return std::nullopt;
 
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
