@@ -31,9 +31,10 @@ export async function start({ canvas: element, parameters }) {
     ]);
 
     const program = {};
+    // The canvas may ask for a frame before the program has started; the program asks for its own first one.
     const frames = new Frames(() => {
         canvas.fit();
-        program.runFrame();
+        program.runFrame?.();
     });
     const canvas = new Canvas(element, frames);
     let failure = null;
