@@ -1,8 +1,8 @@
 // The tests' entry point.
 //
-// Pango and Mesa keep worker threads of their own, which they stop while the process exits. The leak check that
-// the sanitizer makes at exit can meet such a thread half gone, and then either misses what its stack holds or
-// fails to stop it. So the check is made here, once every test is done and while those threads still stand.
+// Pango and Mesa keep worker threads of their own, which end while the process exits. The leak check that the
+// sanitizer makes at exit can meet such a thread half gone, and then either misses what its stack holds or fails
+// to stop it. So the check is made here, once every test is done and while those threads still stand.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #endif
 
 #ifdef BRINDEL_CHECK_LEAKS_EARLY
-/// Pango matches and sorts fonts ahead, on a thread of its own; the fontconfig patterns that it is making when
-/// its font map goes away are never freed. That is the library's loss, and it changes with the timing.
+/// Fontconfig keeps many of its pointers as offsets from the object that holds them, which the leak check can't
+/// follow: the fonts of the one font map that the process keeps would all count as lost.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "platform/desktop/Owned.h"
@@ -188,8 +189,10 @@ private:
     TextMetrics _metrics;
 };
 
-PangoText::PangoText(const std::filesystem::path& fontFolder) : _fonts(std::make_unique<Fonts>()) {
-    const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
+namespace {
+
+FcConfig* configWithFontsOf(const std::filesystem::path& fontFolder) {
+    Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(FONT_RULES), FcTrue);
     bool found = false;
     std::error_code error;
@@ -198,16 +201,31 @@ PangoText::PangoText(const std::filesystem::path& fontFolder) : _fonts(std::make
         found |= FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.path().c_str())) == FcTrue;
     }
     if (!found) throw std::runtime_error("no fonts in " + fontFolder.string());
-
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fonts->map.get()), config.get());
-    _fonts->leftToRight.reset(_fonts->newContext(PANGO_DIRECTION_LTR));
-    _fonts->rightToLeft.reset(_fonts->newContext(PANGO_DIRECTION_RTL));
+    return config.release();
 }
 
-// A font map does not let go of its configuration by itself.
-PangoText::~PangoText() {
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fonts->map.get()), nullptr);
+}  // namespace
+
+/// Pango matches and sorts the fonts of a new pattern on threads of its own, and such a thread may free the pattern
+/// from the font map's table while the frame loop fills or empties that table. So a map, once made, is never emptied
+/// or dropped: the fonts of each folder are set up once, for the whole process.
+const PangoText::Fonts& PangoText::fontsOf(const std::filesystem::path& fontFolder) {
+    static std::map<std::filesystem::path, Fonts*> made;
+    Fonts*& fonts = made[fontFolder];
+    if (fonts) return *fonts;
+
+    const Owned<FcConfig, FcConfigDestroy> config(configWithFontsOf(fontFolder));
+    auto fresh = std::make_unique<Fonts>();
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fresh->map.get()), config.get());
+    fresh->leftToRight.reset(fresh->newContext(PANGO_DIRECTION_LTR));
+    fresh->rightToLeft.reset(fresh->newContext(PANGO_DIRECTION_RTL));
+    fonts = fresh.release();
+    return *fonts;
 }
+
+PangoText::PangoText(const std::filesystem::path& fontFolder) : _fonts(&fontsOf(fontFolder)) {}
+
+PangoText::~PangoText() = default;
 
 TextMetrics PangoText::measure(const TextBlock& block) {
     return Layout(*_fonts, block).metrics();

@@ -23,7 +23,10 @@ private:
     struct Fonts;
     class Layout;
 
-    std::unique_ptr<Fonts> _fonts;
+    static const Fonts& fontsOf(const std::filesystem::path& fontFolder);
+
+    /// Shared by every instance for the same folder, and kept for the life of the process.
+    const Fonts* _fonts;
 };
 
 }  // namespace platform
