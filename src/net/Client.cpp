@@ -1,18 +1,10 @@
 #include "net/Client.h"
 
 #include "platform/Guard.h"
+#include "platform/Overloaded.h"
 
 namespace net {
-namespace {
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <typename... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
-}  // namespace
+using platform::Overloaded;
 
 Client::Client(platform::Network& network, Server server) : _network(network), _server(std::move(server)) {}
 

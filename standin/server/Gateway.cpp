@@ -1,19 +1,15 @@
 #include "standin/server/Gateway.h"
 
+#include "platform/Overloaded.h"
 #include "standin/server/Link.h"
 #include "standin/server/World.h"
 
 namespace standin {
 namespace {
 
-constexpr size_t KEPT_MESSAGES = 20;
+using platform::Overloaded;
 
-template <typename... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
-template <typename... Cases>
-Overloaded(Cases...) -> Overloaded<Cases...>;
+constexpr size_t KEPT_MESSAGES = 20;
 
 }  // namespace
 

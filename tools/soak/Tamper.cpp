@@ -5,21 +5,17 @@
 #include <variant>
 
 #include "net/Frames.h"
+#include "platform/Overloaded.h"
 
 namespace soak {
 namespace {
+
+using platform::Overloaded;
 
 constexpr double MUTATE = 0.08;
 constexpr double HOLD = 0.03;
 /// How deep a change reaches into nested maps.
 constexpr int DEPTH = 3;
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
