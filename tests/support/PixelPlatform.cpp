@@ -23,9 +23,9 @@ const std::optional<Bitmap>& decodeOnce(const Bytes& encoded) {
     return entry->second;
 }
 
-/// Tests and the gallery run many of these side by side, each drawing small pictures: Mesa's software rasteriser
-/// would start a thread for every core in each of them. One does, and leaves the sanitizer's leak check, which
-/// stops every thread, far fewer to stop.
+/// Tests run many of these side by side, each drawing small pictures: Mesa's software rasteriser would start a
+/// thread for every core in each of them. One does, and leaves the sanitizer's leak check, which stops every
+/// thread, far fewer to stop. A setting made already (the gallery makes its own) stands.
 platform::PixelSize withFewRasterThreads(platform::PixelSize size) {
     ::setenv("LP_NUM_THREADS", "1", /*overwrite=*/0);
     return size;

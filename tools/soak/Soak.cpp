@@ -56,7 +56,10 @@ bool onTable() {
 
 Soak::Soak(Settings settings) : _settings(settings), _random(settings.seed) {}
 
-Soak::~Soak() = default;
+// The stand-in outlives the tamperer by a moment; it must not reach for it meanwhile.
+Soak::~Soak() {
+    if (_tamper) _driver.world().tamper = nullptr;
+}
 
 Tally Soak::run() {
     start();
