@@ -6,10 +6,11 @@
 
 namespace platform {
 
-/// Runs the codecs off the frame loop.
+/// Runs the codecs off the frame loop, several pictures at a time: the atlases of the start-up come together.
 class DesktopImageCodec final : public ImageCodec {
 public:
-    explicit DesktopImageCodec(std::shared_ptr<Inbox> inbox) : _worker(std::move(inbox)) {}
+    explicit DesktopImageCodec(std::shared_ptr<Inbox> inbox)
+        : _worker(std::move(inbox), Worker::spareCores(MOST_THREADS)) {}
 
     Handle decode(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) override {
         return _worker.compute([encoded] { return images::decode(encoded); }, std::move(done));
@@ -22,6 +23,9 @@ public:
     }
 
 private:
+    /// More would only share the same memory bandwidth, and hold more decoded pictures at once.
+    static constexpr unsigned MOST_THREADS = 4;
+
     Worker _worker;
 };
 

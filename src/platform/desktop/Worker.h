@@ -3,16 +3,23 @@
 #include <condition_variable>
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "platform/desktop/Inbox.h"
 
 namespace platform {
 
-/// A thread that takes slow work off the frame loop, one job after another. It finishes its jobs before it ends.
+/// Threads that take slow work off the frame loop. With one thread the jobs run one after another, in order;
+/// with more they run side by side. It finishes its jobs before it ends.
 class Worker {
 public:
-    explicit Worker(std::shared_ptr<Inbox> inbox);
+    explicit Worker(std::shared_ptr<Inbox> inbox, unsigned threads = 1);
     ~Worker();
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    /// One thread for each core that the frame loop leaves free, up to `most`, and at least one.
+    static unsigned spareCores(unsigned most);
 
     void run(std::function<void()> job);
 
@@ -34,7 +41,7 @@ private:
     std::condition_variable _changed;
     std::deque<std::function<void()>> _jobs;
     bool _ending = false;
-    std::thread _thread;
+    std::vector<std::thread> _threads;
 };
 
 }  // namespace platform
