@@ -2,7 +2,7 @@
 
 #include <array>
 #include <map>
-#include <vector>
+#include <set>
 
 #include "engine/Xml.h"
 #include "game/app/AppShell.h"
@@ -29,18 +29,24 @@ void reportMissing(std::string_view kind, std::string_view name) {
 
 class Store : public Singleton<Store> {
 public:
-    void init(std::function<void()> done) {
-        if (isComplete()) return done();
-        _done = std::move(done);
-        if (!_loads.empty()) return;
+    void loadAhead() {
+        // A page's atlases come over the player's link, which the login needs first.
+        if (Config::IS_MOBILE) startMissing();
+    }
 
-        const bool bundled = Config::IS_MOBILE || Config::PLATFORM == Config::TEST;
-        const FileSource source = bundled ? bundle(Config::scaleFolder()) : contentServer(Config::versionQuery());
-        for (const std::string_view name : ATLAS_NAMES) {
-            const std::string stem = "media/layout/" + std::string(name);
-            _loads.push_back(loadAtlas(source, stem + (name == "Dice" ? ".png" : ".webp"), stem + ".xml",
-                                       [this, name](auto atlas) { loaded(name, std::move(atlas)); }));
-        }
+    platform::Handle init(std::function<void()> done) {
+        // A login that ended while it waited has had its points; the next one counts none.
+        if (_wait && _wait->ended) _points = START_UP_POINTS;
+        _wait = std::make_shared<Wait>(Wait{.done = std::move(done)});
+        platform::Handle handle([wait = std::weak_ptr(_wait)] {
+            if (const auto open = wait.lock()) {
+                open->ended = true;
+                open->done = nullptr;
+            }
+        });
+        startMissing();
+        progress();
+        return handle;
     }
 
     /// Empty when no atlas holds the region.
@@ -55,17 +61,51 @@ public:
     std::map<std::string, engine::Xml, std::less<>> templates;
 
 private:
+    /// A login waiting for the atlases.
+    struct Wait {
+        std::function<void()> done;
+        bool ended = false;
+    };
+
     bool isComplete() const { return atlases.size() == ATLAS_NAMES.size(); }
 
-    void loaded(std::string_view name, std::optional<engine::TextureAtlas> atlas) {
-        if (!atlas) return AppShell::main().showError("contentFailed");
-        atlases[name] = std::move(*atlas);
-        for (; _points < START_UP_POINTS * atlases.size() / ATLAS_NAMES.size(); ++_points) AppShell::main().check();
-        if (isComplete()) std::exchange(_done, nullptr)();
+    /// Starts every atlas that is neither loaded nor on its way: all of them the first time, after that those that
+    /// failed.
+    void startMissing() {
+        if (!_source) {
+            const bool bundled = Config::IS_MOBILE || Config::PLATFORM == Config::TEST;
+            _source = bundled ? bundle(Config::scaleFolder()) : contentServer(Config::versionQuery());
+        }
+        for (const std::string_view name : ATLAS_NAMES) {
+            if (atlases.contains(name) || (_loads.contains(name) && !_failed.contains(name))) continue;
+            _failed.erase(name);
+            const std::string stem = "media/layout/" + std::string(name);
+            _loads[name] = loadAtlas(_source, stem + (name == "Dice" ? ".png" : ".webp"), stem + ".xml",
+                                     [this, name](auto atlas) { loaded(name, std::move(atlas)); });
+        }
     }
 
-    std::function<void()> _done;
-    std::vector<platform::Handle> _loads;
+    void loaded(std::string_view name, std::optional<engine::TextureAtlas> atlas) {
+        if (!atlas) {
+            _failed.insert(name);
+            if (_wait && !_wait->ended) AppShell::main().showError("contentFailed");
+            return;
+        }
+        atlases[name] = std::move(*atlas);
+        progress();
+    }
+
+    /// Counts the points that the atlases loaded so far have earned, and hands over when all are there.
+    void progress() {
+        if (!_wait || _wait->ended) return;
+        for (; _points < START_UP_POINTS * atlases.size() / ATLAS_NAMES.size(); ++_points) AppShell::main().check();
+        if (isComplete() && _wait->done) std::exchange(_wait->done, nullptr)();
+    }
+
+    FileSource _source;
+    std::map<std::string_view, platform::Handle> _loads;
+    std::set<std::string_view> _failed;
+    std::shared_ptr<Wait> _wait;
     size_t _points = 0;
 };
 
@@ -78,8 +118,12 @@ std::shared_ptr<engine::Image> namedImage(const engine::Texture& texture, std::s
 
 }  // namespace
 
-void Assets::init(std::function<void()> done) {
-    Store::getInstance().init(std::move(done));
+void Assets::loadAhead() {
+    Store::getInstance().loadAhead();
+}
+
+platform::Handle Assets::init(std::function<void()> done) {
+    return Store::getInstance().init(std::move(done));
 }
 
 const engine::TextureAtlas& Assets::getAtlas(std::string_view name) {

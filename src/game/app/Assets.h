@@ -6,6 +6,7 @@
 
 #include "engine/Image.h"
 #include "engine/TextureAtlas.h"
+#include "platform/Handle.h"
 
 namespace engine {
 class Xml;
@@ -21,9 +22,13 @@ class Assets {
 public:
     Assets() = delete;
 
+    /// Starts reading and decoding the atlases ahead of `init`, where they are the program's own files. It
+    /// counts nothing and shows nothing: `init` does that, at its moment.
+    static void loadAhead();
     /// Loads the atlases on the first call, for 100 start-up points. Only the latest `done` runs: when they
-    /// are there, which may be at once.
-    static void init(std::function<void()> done);
+    /// are there, which may be at once. The handle ends the wait: `done` is dropped, and no more points are
+    /// counted for it. An atlas that failed is tried again by the next call.
+    static platform::Handle init(std::function<void()> done);
 
     static const engine::TextureAtlas& getAtlas(std::string_view name);
     static std::shared_ptr<engine::Image> getImage(std::string_view atlas, std::string_view texture);

@@ -111,6 +111,7 @@ void Game::setHeader(View& part) {
 
 void Game::destroy() {
     _nextStepTimer.reset();
+    _atlasWait.reset();
     _myFriends.clear();
     switchScreen(NO_SCREEN);
     _popupManager->clearAll();
@@ -144,7 +145,7 @@ void Game::beginSession(const PlayerRecord& record) {
     if (_me->userType() == GUEST_USER) OptionsManager::getInstance().changeOptions(OptionsManager::GUEST, _me->pid());
     if (_zoneScreen) _zoneScreen->setMessage();
     requestFriends();
-    Assets::init([] { root().createScreens(); });
+    _atlasWait = Assets::init([] { root().createScreens(); });
 }
 
 void Game::requestFriends() {

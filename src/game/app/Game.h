@@ -140,6 +140,8 @@ private:
     std::shared_ptr<ZoneScreen> _zoneScreen;
     std::shared_ptr<GameScreen> _gameScreen;
     platform::Handle _nextStepTimer;
+    /// The login's wait for the atlases, which ends with it.
+    platform::Handle _atlasWait;
 
     std::unique_ptr<MyPlayer> _me;
     std::unique_ptr<OpponentPlayer> _opponentPlayer;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Timers.h"
 #include "game/app/AppShell.h"
+#include "game/app/Assets.h"
 #include "game/app/Config.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/app/Language.h"
@@ -61,6 +62,8 @@ Main::Main()
     _engine->overlay().addChild(_splash);
     // Serves until the options have been read.
     Language::setLanguage(_splash->language());
+    // The atlases are wanted only after the login, but need not wait for it.
+    Assets::loadAhead();
     _download = platform.bundle().watchDownload([this](float ratio) { downloadProgressed(ratio); });
     watchForStall();
 }
