@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/ImageCodec.h"
 #include "platform/ImageHeader.h"
+#include "platform/desktop/DesktopImageCodec.h"
 #include "platform/desktop/Images.h"
 
 namespace {
@@ -51,6 +56,47 @@ TEST(DesktopImages, BrokenFilesAndOtherFormatsFail) {
             EXPECT_TRUE(!size || size == acceptableImageSize(file)) << length;
         }
     }
+}
+
+TEST(DesktopImages, TheCodecDecodesSideBySideAndEachCallerGetsItsOwnPicture) {
+    const auto inbox = std::make_shared<Inbox>();
+    DesktopImageCodec codec(inbox);
+    std::vector<std::optional<Bitmap>> results(12);
+    std::vector<Handle> handles;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const Bytes file = i == 5 ? "broken"s : images::encodePng(grey(10 + static_cast<int>(i), 7)).value();
+        handles.push_back(codec.decode(file, [&results, i](std::optional<Bitmap> bitmap) { results[i] = bitmap; }));
+    }
+    handles[7].reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto answered = [&] {
+        return std::count_if(results.begin(), results.end(), [](const auto& result) { return result.has_value(); });
+    };
+    while (answered() < 10 && std::chrono::steady_clock::now() < deadline) {
+        if (!inbox->deliver()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (i == 5 || i == 7) {
+            EXPECT_FALSE(results[i]) << i;
+        } else {
+            ASSERT_TRUE(results[i]) << i;
+            EXPECT_EQ(results[i]->width, 10 + static_cast<int>(i));
+        }
+    }
+}
+
+TEST(DesktopImages, AWorkerOfSeveralThreadsFinishesEveryJobBeforeItEnds) {
+    std::atomic<int> done = 0;
+    {
+        Worker worker(std::make_shared<Inbox>(), 3);
+        for (int i = 0; i < 200; ++i) {
+            worker.run([&done] {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                ++done;
+            });
+        }
+    }
+    EXPECT_EQ(done, 200);
 }
 
 }  // namespace
