@@ -59,7 +59,7 @@ public:
     void openMarket(MarketTab tab);
     void updateMarket(const PlayerRecord& record) { applyMessage(PlayerRecordMessage{record}); }
 
-    /// Closes the dialog and unlocks the screen, whatever other dialogs stay open.
+    /// Closes the dialog. The screen takes touches again once no modal dialog is left.
     void removeMe(PopupClass& dialog);
     void removeWaiting() { forceClose({PopupId::WAITING}); }
     /// Closes every tracked dialog and takes the busy overlay off.
@@ -71,6 +71,8 @@ public:
     /// Closes those that have been made, tracked or not.
     void forceClose(std::initializer_list<PopupId> ids);
 
+    /// Whether a modal dialog is shown, tracked or not.
+    bool holdsModal() const;
     /// Whether the id is tracked as open.
     bool isPopupOpen(PopupId id) const;
     /// The id's pooled dialog; null until its first opening.
