@@ -139,6 +139,7 @@ void PopupManager::clear() {
 }
 
 void PopupManager::clearAll() {
+    _held.clear();
     clear();
     while (!_notifications.empty()) removeMe(*_notifications.back());
     for (const auto& [id, dialog] : _pool) {

@@ -64,7 +64,8 @@ public:
     void removeWaiting() { forceClose({PopupId::WAITING}); }
     /// Closes every tracked dialog and takes the busy overlay off.
     void clear();
-    /// Closes the untracked dialogs too, so that nothing of one login is left for the next.
+    /// Closes the untracked dialogs too and drops the openings held for the atlases, so that nothing of one login
+    /// is left for the next.
     void clearAll();
     /// Closes those that are tracked as open.
     void closePopups(std::initializer_list<PopupId> ids);
