@@ -1,5 +1,6 @@
 #include "game/app/AppShell.h"
 #include "services/ServicesTest.h"
+#include "support/Sight.h"
 
 namespace game {
 namespace {
@@ -139,6 +140,18 @@ TEST_F(AdvertInAPage, IsAskedForAndShownAsOnAPhoneAndHasNoNetworkToFallBackTo) {
     EXPECT_FALSE(isShown("Advert"));
     EXPECT_TRUE(canTap("Quick_Game_Button"));
     EXPECT_EQ(platform().http().requestsTo("getAd.php").size(), 1u);
+}
+
+TEST_F(Advert, ADialogLeftOpenUnderTheAdvertStillLocksTheScreenWhenItCloses) {
+    world().options().advert = true;
+    returnFromTable();
+    popupManager().openPopup(LevelUpArgs{4});
+    returnFromTable();
+    tap("Advert_Close");
+    EXPECT_TRUE(isOpen(PopupId::LEVEL_UP));
+    EXPECT_FALSE(support::sight::reachesInto(node("Screen_Layer")));
+    popupManager().forceClose({PopupId::LEVEL_UP});
+    EXPECT_TRUE(support::sight::reachesInto(node("Screen_Layer")));
 }
 
 }  // namespace

@@ -190,6 +190,32 @@ TEST_F(Social, ALaterLoginDoesNotInheritTheFriendsOfTheOneBefore) {
     EXPECT_THAT(server().received("friendList").at(1).getStringArray("fpids"), IsEmpty());
 }
 
+TEST_F(Social, NothingThatALoginLeftRunningActsForTheNext) {
+    onPhone("iOS");
+    launch();
+    platform().http().delay("me/friends", 5000);
+    platform().bundle().readTime = 1000;
+    control().editNewAccounts([](standin::Account& account) { account.level = 4; });
+    AppShell::accessToken = facebookToken();
+    tap("GuestButton");
+    ASSERT_TRUE(platform().advanceUntil([] { return Game::exists() && root().me(); }));
+    PostHelper::post(PostHelper::LEVEL_UP, "Ann", "4");
+    // Asked for while the atlases are still on their way, so held back for them.
+    control().editAccount(world().pid(), [](standin::Account& account) { account.level = 5; });
+    platform().settle();
+    ASSERT_FALSE(AppShell::started);
+    ASSERT_FALSE(isOpen(PopupId::LEVEL_UP));
+
+    AppShell::logout();
+    logIn();
+    kits.dialogFinished.emit(platform::url::encodeWhole(R"({"to[0]":"11"})"));
+    wait(6000);
+    EXPECT_THAT(server().received("friendList"), IsEmpty());
+    EXPECT_THAT(invited(), IsEmpty());
+    EXPECT_THAT(kits.take("facebook"), IsEmpty());
+    EXPECT_FALSE(isOpen(PopupId::LEVEL_UP));
+}
+
 TEST_F(Social, AGuestCannotInvite) {
     onPhone("Android");
     logIn();

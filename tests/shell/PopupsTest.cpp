@@ -1,6 +1,8 @@
 #include "game/app/Config.h"
 #include "game/human/Funds.h"
 #include "shell/ShellTest.h"
+#include "support/SampleMessages.h"
+#include "support/Sight.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ using enum PopupId;
 class Popups : public ShellTest {
 protected:
     void SetUp() override { logIn({.money = 400, .zuz = 4}); }
+
+    bool screenTakesTaps() const { return support::sight::reachesInto(node("Screen_Layer")); }
 };
 
 TEST_F(Popups, TheMessageBoxLocksTheScreenAndClosesBeforeItCallsBack) {
@@ -101,6 +105,38 @@ TEST_F(Popups, EveryChangeOfLevelButTheFirstRecordIsAnnounced) {
         editMyAccount([level](standin::Account& account) { account.level = level; });
         EXPECT_TRUE(isOpen(LEVEL_UP));
         popupManager().forceClose({LEVEL_UP});
+    }
+}
+
+TEST_F(Popups, ADialogClosingOverAnotherLeavesTheScreenLocked) {
+    server().claim("search");
+    const auto searchFinds = [this] {
+        tap("Search_Button");
+        server().send(support::sampleMessage("search").setTypedMapArray("players", {support::samplePlayer(501)}));
+    };
+    const struct {
+        std::function<void()> openUnder;
+        const char* openOver;  ///< Tapped; none for the server's warning.
+        const char* closeOver;
+        const char* closeUnder;
+    } CASES[]{
+        {[] { popupManager().openMarket(GOLD_TYPE); }, nullptr, "Warning_Popup/Close", "Market/Close"},
+        {searchFinds, "Chalenge_Button", "Challenge_Create_Table/Close", "Search_Popup/Close"},
+        {searchFinds, "Search_Person/Picture", "Profile_Popup/Close", "Search_Popup/Close"},
+    };
+    for (const auto& [openUnder, openOver, closeOver, closeUnder] : CASES) {
+        SCOPED_TRACE(closeOver);
+        openUnder();
+        if (openOver) {
+            tap(openOver);
+        } else {
+            popupManager().warn("notEnoughGold");
+        }
+        tap(closeOver);
+        EXPECT_FALSE(screenTakesTaps());
+        EXPECT_TRUE(isShown("Shade"));
+        tap(closeUnder);
+        EXPECT_TRUE(screenTakesTaps());
     }
 }
 

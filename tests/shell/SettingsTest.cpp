@@ -32,6 +32,14 @@ TEST_F(SettingsMenu, ADeviceOffersHelpSoundTheNextLanguageAndQuit) {
     EXPECT_TRUE(canTap("GuestButton"));
 }
 
+TEST_F(SettingsMenu, ItsNameAndTheHeadersLeadToThemAlone) {
+    logIn();
+    for (const char* name : {"Header", "Header/Settings"}) {
+        EXPECT_EQ(count(name), 1U) << name;
+        EXPECT_FALSE(node(name).children().empty()) << name;
+    }
+}
+
 TEST_F(SettingsMenu, APageOffersFullScreenInPlaceOfQuit) {
     prepare({.page = support::PageParameters{}, .language = Language::TURKISH});
     logIn();

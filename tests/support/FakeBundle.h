@@ -16,7 +16,7 @@ public:
 
     platform::Handle read(const std::string& path, platform::ReadCallback done) override {
         reads.push_back(path);
-        return _clock.after(0, [this, path, done = std::move(done)] {
+        return _clock.after(readTime, [this, path, done = std::move(done)] {
             const auto replaced = files.find(path);
             done(replaced == files.end() ? contentFile(path) : replaced->second);
         });
@@ -33,6 +33,8 @@ public:
     std::vector<std::string> reads;
     /// How long the program's own download takes; it is reported halfway and at its end.
     platform::Milliseconds downloadTime = 0;
+    /// How long each read takes.
+    platform::Milliseconds readTime = 0;
 
 private:
     FakeClock& _clock;

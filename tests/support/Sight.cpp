@@ -106,6 +106,12 @@ std::optional<engine::Point> reach(const Node& node) {
     return std::nullopt;
 }
 
+bool reachesInto(const Node& scope) {
+    const std::vector<Node*> parts = shownBelow(scope);
+    return std::any_of(parts.begin(), parts.end(),
+                       [](const Node* part) { return part->children().empty() && reach(*part).has_value(); });
+}
+
 std::string pathOf(const Node& node) {
     const std::string above = node.parent() ? pathOf(*node.parent()) : "";
     return above.empty() || node.name().empty() ? above + node.name() : above + "/" + node.name();

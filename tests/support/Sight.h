@@ -21,6 +21,8 @@ std::vector<std::string> textsOf(const std::vector<engine::Node*>& nodes);
 
 /// A point of the window at which a touch reaches the node or something inside it.
 std::optional<engine::Point> reach(const engine::Node& node);
+/// Whether a touch reaches any visible part below `scope`.
+bool reachesInto(const engine::Node& scope);
 /// The names from the root down to the node.
 std::string pathOf(const engine::Node& node);
 

@@ -145,6 +145,15 @@ TEST_F(PageScreen, EachLineSentBeforeTheFirstEchoIsMatchedOnce) {
     EXPECT_FALSE(isShown("Opponent_Profile/Balloon"));
 }
 
+TEST_F(PageScreen, ALineThatNeverCameBackStopsClaimingTheOpponentsWords) {
+    server().takeOver();
+    say("gg");
+    for (int line = 0; line < 8; ++line) say(std::to_string(line));
+    opponentSays("gg");
+    opponentSays("7");
+    EXPECT_THAT(lines(), ElementsAre(mine("7"), theirs("gg")));
+}
+
 TEST_F(PageScreen, AFloodOfChatCostsNoNodesAndStaysInItsPanel) {
     opponentSays("first");
     EXPECT_FALSE(isShown("Chat_Scroll_Down"));

@@ -13,9 +13,11 @@
 #include "game/connection/ServerController.h"
 #include "game/helper/AdvertHelper.h"
 #include "game/helper/AnalyticsHelper.h"
+#include "game/helper/FacebookHelper.h"
 #include "game/helper/FlurryHelper.h"
 #include "game/helper/GameCenterHelper.h"
 #include "game/helper/OptionsManager.h"
+#include "game/helper/PostHelper.h"
 #include "game/helper/RaterHelper.h"
 #include "game/integration/IntegrationProxy.h"
 #include "game/log/EventLog.h"
@@ -186,6 +188,8 @@ void AppShell::logout() {
     AnalyticsHelper::getInstance().logAction(AnalyticsHelper::CAT_APP, "quit");
     AdvertHelper::getInstance().hide();
     shell().forgetLogin();
+    FacebookHelper::getInstance().forgetLogin();
+    PostHelper::cancel();
     ServerController::getInstance().logout();
     root().destroy();
     ProxyImageHelper::getInstance().cancelAll();

@@ -266,7 +266,8 @@ void Game::addAd(std::shared_ptr<engine::Node> overlay) {
 }
 
 void Game::removeAd() {
-    unlockLayer();
+    // A dialog that stays over the screen, such as a tournament's result, keeps it locked.
+    if (!_popupManager || !_popupManager->holdsModal()) unlockLayer();
     _popupLayer.setTouchable(true);
     _adLayer.removeChildren();
 }

@@ -73,6 +73,13 @@ void FacebookHelper::requestSended(const std::string& ids) {
     MessageFactory::prepareAndSend(MessageFactory::INVITE_FRIENDS, splitIds(ids));
 }
 
+void FacebookHelper::forgetLogin() {
+    _friends.clear();
+    _request.reset();
+    _dialogListener.reset();
+    _pageCallback.reset();
+}
+
 void FacebookHelper::onFacebookEvent(const std::string& data) {
     const auto result = engine::Json::parse(platform::url::decodeWhole(data));
     if (!result || !result->isObject()) return;

@@ -19,6 +19,8 @@ public:
     void invite();
     /// Tells the server who has been invited; `ids` are separated by commas.
     static void requestSended(const std::string& ids);
+    /// Drops the login's friends and stops waiting for its answers, so that none of them reaches the next login.
+    void forgetLogin();
 
 private:
     friend Singleton;

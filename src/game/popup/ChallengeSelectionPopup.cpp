@@ -20,15 +20,15 @@ DialogPtr<ChallengeSelectionArgs> makeDialog(const ChallengeSelectionArgs&) {
     return std::make_shared<ChallengeSelectionPopup>();
 }
 
-ChallengeSelectionPopup::ChallengeSelectionPopup()
-    : Dialog("Popup3", "Challenge_Create_Table"),
-      _moneyText(wireStepper("Challenge_Money", _money)),
-      _timeText(wireStepper("Challenge_Clock", _time)),
-      _classicCard(button("Challenge_Selection_Classic", [this] { choose(VariantNames::CLASSIC); })),
-      _longCard(button("Challenge_Selection_Russian", [this] { choose(VariantNames::LONG); })),
-      _challengeTick(image("Challenge_Tick")),
-      _tickOffset(_challengeTick.position() - _classicCard.position()) {
-    _challengeTick.setTouchable(false);
+ChallengeSelectionPopup::ChallengeSelectionPopup() : Dialog("Popup3", "Challenge_Create_Table") {
+    // Wired here rather than in the list of initialisers, whose order would be that of the declarations.
+    _moneyText = &wireStepper("Challenge_Money", _money);
+    _timeText = &wireStepper("Challenge_Clock", _time);
+    _classicCard = &button("Challenge_Selection_Classic", [this] { choose(VariantNames::CLASSIC); });
+    _longCard = &button("Challenge_Selection_Russian", [this] { choose(VariantNames::LONG); });
+    _challengeTick = &image("Challenge_Tick");
+    _tickOffset = _challengeTick->position() - _classicCard->position();
+    _challengeTick->setTouchable(false);
     label("Title", "createTable", {.size = 35});
     label("Heading", "selectType", {.size = 20, .color = INK});
     label("Classic_Label", "classicBackgammon", {.size = 18});
@@ -60,13 +60,13 @@ engine::TextField& ChallengeSelectionPopup::wireStepper(const std::string& prefi
 
 void ChallengeSelectionPopup::choose(std::string_view variant) {
     _variant = variant;
-    const Button& card = variant == VariantNames::LONG ? _longCard : _classicCard;
-    _challengeTick.setPosition(card.position() + _tickOffset);
+    const Button& card = variant == VariantNames::LONG ? *_longCard : *_classicCard;
+    _challengeTick->setPosition(card.position() + _tickOffset);
 }
 
 void ChallengeSelectionPopup::showValues() {
-    _moneyText.setText(std::to_string(_money.value()));
-    _timeText.setText(std::to_string(_time.value()));
+    _moneyText->setText(std::to_string(_money.value()));
+    _timeText->setText(std::to_string(_time.value()));
 }
 
 void ChallengeSelectionPopup::ok() {

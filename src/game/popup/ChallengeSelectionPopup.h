@@ -24,11 +24,11 @@ private:
     std::string _variant;
     Stepper _money;
     Stepper _time;
-    engine::TextField& _moneyText;
-    engine::TextField& _timeText;
-    Button& _classicCard;
-    Button& _longCard;
-    engine::Image& _challengeTick;
+    engine::TextField* _moneyText = nullptr;
+    engine::TextField* _timeText = nullptr;
+    Button* _classicCard = nullptr;
+    Button* _longCard = nullptr;
+    engine::Image* _challengeTick = nullptr;
     engine::Point _tickOffset;  ///< From the chosen card.
 };
 

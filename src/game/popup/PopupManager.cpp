@@ -128,8 +128,9 @@ void PopupManager::removeMe(PopupClass& dialog) {
     _opening.erase(&dialog);
     dialog.destroy();
     _root.removePopup(dialog);
-    _root.unlockLayer();
+    // The shade goes under the topmost modal dialog that is left; without one the screen takes touches again.
     placeShade();
+    if (!holdsModal()) _root.unlockLayer();
 }
 
 void PopupManager::clear() {
@@ -138,6 +139,7 @@ void PopupManager::clear() {
 }
 
 void PopupManager::clearAll() {
+    _held.clear();
     clear();
     while (!_notifications.empty()) removeMe(*_notifications.back());
     for (const auto& [id, dialog] : _pool) {
@@ -155,6 +157,10 @@ void PopupManager::forceClose(std::initializer_list<PopupId> ids) {
     for (const PopupId id : ids) {
         if (PopupClass* dialog = instance(id)) removeMe(*dialog);
     }
+}
+
+bool PopupManager::holdsModal() const {
+    return _shade->parent() != nullptr;
 }
 
 bool PopupManager::isPopupOpen(PopupId id) const {

@@ -59,18 +59,21 @@ public:
     void openMarket(MarketTab tab);
     void updateMarket(const PlayerRecord& record) { applyMessage(PlayerRecordMessage{record}); }
 
-    /// Closes the dialog and unlocks the screen, whatever other dialogs stay open.
+    /// Closes the dialog. The screen takes touches again once no modal dialog is left.
     void removeMe(PopupClass& dialog);
     void removeWaiting() { forceClose({PopupId::WAITING}); }
     /// Closes every tracked dialog and takes the busy overlay off.
     void clear();
-    /// Closes the untracked dialogs too, so that nothing of one login is left for the next.
+    /// Closes the untracked dialogs too and drops the openings held for the atlases, so that nothing of one login
+    /// is left for the next.
     void clearAll();
     /// Closes those that are tracked as open.
     void closePopups(std::initializer_list<PopupId> ids);
     /// Closes those that have been made, tracked or not.
     void forceClose(std::initializer_list<PopupId> ids);
 
+    /// Whether a modal dialog is shown, tracked or not.
+    bool holdsModal() const;
     /// Whether the id is tracked as open.
     bool isPopupOpen(PopupId id) const;
     /// The id's pooled dialog; null until its first opening.

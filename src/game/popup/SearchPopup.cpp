@@ -30,15 +30,16 @@ DialogPtr<SearchArgs> makeDialog(const SearchArgs&) {
 
 SearchPopup::SearchPopup()
     : Dialog("Popup3", "Search_Popup"),
-      _cardPattern(takeGroup("Search_Person")),
       _ageBox(*this, {"Age_Holder", "Arrow_Left", "Arrow_Right"}, AGE_BANDS),
       _levelBox(*this, {"Level_Holder", "Arrow_Orange_L", "Arrow_Orange_R"}, LEVEL_BANDS),
-      _genderBox(*this),
-      _leftArrow(button("Arrow_Big_Left", [this] { turnPage(-1); })),
-      _rightArrow(button("Arrow_Big_Right", [this] { turnPage(1); })),
-      _notFoundText(
-          label("Not_Found_Holder", "searchResultNotFound", {.size = 22, .color = INK, .vAlign = engine::VAlign::TOP})),
-      _list(buildList()) {
+      _genderBox(*this) {
+    // The list is sized by the card and the arrows, so they come first, whatever the order of the declarations.
+    _cardPattern = takeGroup("Search_Person");
+    _leftArrow = &button("Arrow_Big_Left", [this] { turnPage(-1); });
+    _rightArrow = &button("Arrow_Big_Right", [this] { turnPage(1); });
+    _notFoundText =
+        &label("Not_Found_Holder", "searchResultNotFound", {.size = 22, .color = INK, .vAlign = engine::VAlign::TOP});
+    _list = &buildList();
     label("Title", "search", {.size = 35});
     const TextLook heading{.size = 20, .color = INK};
     label("Age_Title", "age", heading);
@@ -46,13 +47,13 @@ SearchPopup::SearchPopup()
     label("Gender_Title", "gender", heading);
     button("Search_Button", "search", [this] { search(); }, {.marginX = 10, .size = 26});
     button("Close", [this] { close(); });
-    _notFoundText.setVisible(false);
+    _notFoundText->setVisible(false);
 }
 
 RowList& SearchPopup::buildList() {
     const engine::Point corner = _cardPattern->position() - PAGE_MARGIN;
     const engine::Size page{COLUMNS_PER_PAGE * (_cardPattern->box().width + COLUMN_GAP),
-                            _leftArrow.corner().y - corner.y};
+                            _leftArrow->corner().y - corner.y};
     auto& list = add<RowList>(
         page, engine::ScrollDirection::HORIZONTAL, page.width, 0.0F, [this] { return makePage(); },
         [this](engine::Node& shown, size_t number) { fillPage(shown, number); });
@@ -89,42 +90,42 @@ void SearchPopup::update(const SearchArgs&) {
 }
 
 void SearchPopup::search() {
-    _notFoundText.setVisible(false);
+    _notFoundText->setVisible(false);
     MessageFactory::prepareAndSend(MessageFactory::SEARCH, _ageBox.getParameter(), _levelBox.getParameter(),
                                    _genderBox.getParameter());
 }
 
 void SearchPopup::applyMessage(const SearchResultsMessage& results) {
     showResults(results.rows);
-    _notFoundText.setVisible(results.rows.empty());
+    _notFoundText->setVisible(results.rows.empty());
 }
 
 void SearchPopup::applyMessage(const ChallengeReplyMessage& reply) {
     for (SearchResult& result : _results) {
         if (result.player.pid == reply.pid) result.challengeSent = reply.success;
     }
-    _list.setCount(pageCount());
+    _list->setCount(pageCount());
 }
 
 void SearchPopup::showResults(const std::vector<PlayerSummary>& players) {
     // Emptied first, so that going back to the start fills no card and loads no picture in vain.
-    _list.setCount(0);
-    _list.scrollToPage(0);
+    _list->setCount(0);
+    _list->scrollToPage(0);
     _turning.reset();
 
     _results.clear();
     for (const PlayerSummary& player : players) _results.push_back({.player = player});
-    _list.setCount(pageCount());
-    _leftArrow.setVisible(pageCount() > 1);
-    _rightArrow.setVisible(pageCount() > 1);
+    _list->setCount(pageCount());
+    _leftArrow->setVisible(pageCount() > 1);
+    _rightArrow->setVisible(pageCount() > 1);
     image("Search_Emblem").setVisible(_results.empty());
 }
 
 void SearchPopup::turnPage(int by) {
     // Quick presses add up; otherwise the page in view counts, for the player may have swiped to it.
-    if (!_turning) _currentPage = _list.currentPage();
-    _currentPage = std::clamp(_currentPage + by, 0, _list.pageCount() - 1);
-    _list.scrollToPage(_currentPage, TURN_TIME);
+    if (!_turning) _currentPage = _list->currentPage();
+    _currentPage = std::clamp(_currentPage + by, 0, _list->pageCount() - 1);
+    _list->scrollToPage(_currentPage, TURN_TIME);
     _turning = engine::after(TURN_TIME, [this] { _turning.reset(); });
 }
 

@@ -36,10 +36,10 @@ private:
     SearchBox _ageBox;
     SearchBox _levelBox;
     SearchBox _genderBox;
-    Button& _leftArrow;
-    Button& _rightArrow;
-    engine::TextField& _notFoundText;
-    RowList& _list;
+    Button* _leftArrow = nullptr;
+    Button* _rightArrow = nullptr;
+    engine::TextField* _notFoundText = nullptr;
+    RowList* _list = nullptr;
     std::vector<SearchResult> _results;
     int _currentPage = 0;
     platform::Handle _turning;  ///< Held while an arrow's scroll is on its way to `_currentPage`.

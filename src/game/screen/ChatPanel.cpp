@@ -16,6 +16,9 @@ namespace {
 /// In characters. Laying out a line takes time by its length.
 constexpr std::size_t MAX_LINE_LENGTH = 400;
 constexpr float PLACEHOLDER_ALPHA = 0.55F;
+/// Sent lines waiting for their echo. One that is still missing after this many later lines has been lost, and
+/// must not claim the opponent's same words for the player.
+constexpr std::size_t MAX_PENDING = 8;
 
 TextLook lookOf(float size) {
     return {.size = size, .color = engine::BLACK, .font = Fonts::MyriadProSemiBold, .align = Library::leading()};
@@ -77,6 +80,7 @@ std::string ChatPanel::takeInput() {
 
 void ChatPanel::send(std::string line) {
     if (line.empty()) return;
+    if (_sendingChat.size() == MAX_PENDING) _sendingChat.erase(_sendingChat.begin());
     ServerController::getInstance().sendChat(_sendingChat.emplace_back(std::move(line)));
 }
 

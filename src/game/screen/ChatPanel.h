@@ -29,7 +29,7 @@ public:
 
     /// Lists a received line behind its speaker's name. Nothing while there is no opponent.
     std::optional<Remark> addMessage(const std::string& text);
-    /// Sent lines whose echo is still missing will not get one, because the table has been entered anew.
+    /// Sent lines whose echo is still missing will not get one, because the table has been left.
     void forgetPending() { _sendingChat.clear(); }
 
 protected:
@@ -50,7 +50,7 @@ protected:
 
 private:
     engine::TextField& _placeholder;
-    std::vector<std::string> _sendingChat;  ///< Sent, and not yet back.
+    std::vector<std::string> _sendingChat;  ///< Sent, and not yet back; oldest first.
     std::vector<engine::Handle> _listeners;
 };
 

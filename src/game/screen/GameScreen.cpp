@@ -110,7 +110,6 @@ void GameScreen::added() {
     _backgammon->decideTableBackground(table.background);
     _backgammon->decideBackground(table.board);
     _chat->setMoney(table.money);
-    chatPanel().forgetPending();
 }
 
 void GameScreen::reset() {
@@ -134,6 +133,7 @@ void GameScreen::destroy() {
     _timerPaused = false;
     _backgammon->reset();
     _chatMobile->setOpen(false);
+    chatPanel().forgetPending();
 }
 
 void GameScreen::start() {

@@ -87,6 +87,8 @@ View& View::addCopy(const View& pattern) {
 void View::adopt(View& group) {
     takePlaceOf(group);
     while (!group.children().empty()) addChild(group.children().front());
+    // Left where it was, the empty group would answer to the name that this view has taken.
+    group.removeFromParent();
 }
 
 void View::takePlaceOf(const View& other) {

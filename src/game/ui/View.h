@@ -59,7 +59,7 @@ public:
     void copyFrom(const View& pattern);
     /// A new topmost child that is a copy of the pattern.
     View& addCopy(const View& pattern);
-    /// Takes over the group's name, box, position and children.
+    /// Takes over the group's name, box, position and children, and takes the emptied group out of the tree.
     void adopt(View& group);
 
 private:

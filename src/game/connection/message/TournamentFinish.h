@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/app/Game.h"
 #include "game/connection/message/Message.h"
 #include "game/connection/message/Readers.h"
 #include "game/popup/PopupManager.h"
@@ -26,8 +25,6 @@ public:
         popupManager().openPopup(_result);
         popupManager().closePopups({PopupId::TOURNAMENT, PopupId::TOURNAMENT_LIST});
         popupManager().forceClose({PopupId::GOTO_TOURNAMENT});
-        // Each of those unlocks the screen, which the result must block.
-        root().lockLayer();
     }
 
 private:
