@@ -192,9 +192,10 @@ TEST_F(Social, ALaterLoginDoesNotInheritTheFriendsOfTheOneBefore) {
 
 TEST_F(Social, NothingThatALoginLeftRunningActsForTheNext) {
     onPhone("iOS");
+    // A phone reads its atlases from launch on.
+    platform().bundle().delay("media/layout/", 1000);
     launch();
     platform().http().delay("me/friends", 5000);
-    platform().bundle().readTime = 1000;
     control().editNewAccounts([](standin::Account& account) { account.level = 4; });
     AppShell::accessToken = facebookToken();
     tap("GuestButton");

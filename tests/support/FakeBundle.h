@@ -16,7 +16,11 @@ public:
 
     platform::Handle read(const std::string& path, platform::ReadCallback done) override {
         reads.push_back(path);
-        return _clock.after(readTime, [this, path, done = std::move(done)] {
+        platform::Milliseconds time = 0;
+        for (const auto& [part, delay] : _delays) {
+            if (path.find(part) != std::string::npos) time = delay;
+        }
+        return _clock.after(time, [this, path, done = std::move(done)] {
             const auto replaced = files.find(path);
             done(replaced == files.end() ? contentFile(path) : replaced->second);
         });
@@ -33,11 +37,12 @@ public:
     std::vector<std::string> reads;
     /// How long the program's own download takes; it is reported halfway and at its end.
     platform::Milliseconds downloadTime = 0;
-    /// How long each read takes.
-    platform::Milliseconds readTime = 0;
+    /// Makes each read of a path that contains `part` take that long.
+    void delay(std::string part, platform::Milliseconds time) { _delays.emplace_back(std::move(part), time); }
 
 private:
     FakeClock& _clock;
+    std::vector<std::pair<std::string, platform::Milliseconds>> _delays;
 };
 
 }  // namespace support
