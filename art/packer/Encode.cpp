@@ -48,7 +48,7 @@ std::string encodeWebp(const Picture& picture, int quality) {
     if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, static_cast<float>(quality)) || !WebPPictureInit(&source)) {
         throw std::runtime_error("the WebP library does not match its header");
     }
-    config.method = 4;
+    config.method = 6;         // the slowest and smallest: pictures are encoded once and downloaded often
     config.use_sharp_yuv = 1;  // keeps thin brass lines from smearing into their ground
     config.thread_level = 1;
 

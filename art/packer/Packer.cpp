@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* MANIFEST = ".manifest";
 constexpr const char* OWN_CODE = "packer";
-constexpr int LAYOUT_QUALITY = 82;
+constexpr int LAYOUT_QUALITY = 75;
 
 }  // namespace
 

@@ -11,7 +11,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
-    virtual void load(const std::string& name, Bytes wav) = 0;
+    /// Takes an effect file in any format that both platforms decode: the game ships MP3.
+    virtual void load(const std::string& name, Bytes file) = 0;
     /// Plays an effect once; an unknown name plays nothing.
     virtual void play(const std::string& name) = 0;
 };

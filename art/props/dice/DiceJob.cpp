@@ -9,7 +9,8 @@ void addDiceJob(std::vector<Job>& jobs) {
                         Sketches frames;
                         for (const Pose& pose : rollPoses())
                             frames.push_back({frameName("Dice", frames.size()), drawDie(pose)});
-                        publishAtlas(output, "media/layout/Dice", frames);
+                        // Small and always moving when they are seen, so they are fetched at start-up for less.
+                        publishAtlas(output, "media/layout/Dice", frames, 75);
                     }});
 }
 

@@ -18,7 +18,7 @@ PackedAtlas pack(const Sketches& sketches, double density);
 void publishRegions(Output& output, const Sketches& sketches);
 
 /// Writes an atlas of its own, `path`.png and `path`.xml, at both scales.
-void publishAtlas(Output& output, const std::string& path, const Sketches& sketches);
+void publishAtlas(Output& output, const std::string& path, const Sketches& sketches, int quality = 90);
 
 /// Writes `path`.png at both scales.
 void publishPicture(Output& output, const std::string& path, const Sketch& sketch, int quality = 88);

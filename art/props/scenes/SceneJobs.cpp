@@ -31,7 +31,7 @@ void addSceneJobs(std::vector<Job>& jobs, const Path& root) {
             {"background " + name, {"props/Jobs.h", "props/draw", "props/scenes"}, "Collection", [=](Output& output) {
                  const Sketch scene =
                      SvgSheet(root / "props/scenes/backgrounds.svg").draw(name, SCENE_SIDE, SCENE_SIDE, ZOOM);
-                 publishPicture(output, "media/background/" + name, scene, 92);
+                 publishPicture(output, "media/background/" + name, scene, 80);
                  publishRegions(output, {{"market/background/" + name, marketPicture(scene)}});
              }});
     }

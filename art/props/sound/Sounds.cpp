@@ -150,7 +150,7 @@ void publishSounds(Output& output) {
                                       {"Coin", coin()},
                                       {"Whip", whip()},
                                       {"Alarm", alarm()}}) {
-        output.addFile(std::string("app/sounds/") + name + ".wav", track.toWav());
+        output.addFile(std::string("app/sounds/") + name + ".mp3", track.toMp3());
     }
 }
 

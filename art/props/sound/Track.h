@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,10 +20,12 @@ public:
     /// Adds the early reflections of a small room; `amount` is the level of the first.
     void addRoom(double amount);
 
-    /// The WAV file, levelled so that the loudest tenth of a second is equally loud in every track.
-    std::string toWav() const;
+    /// An MP3 file, levelled so that the loudest tenth of a second is equally loud in every track.
+    std::string toMp3() const;
 
 private:
+    std::vector<int16_t> levelled() const;
+
     std::vector<double> _samples;
 };
 

@@ -45,8 +45,8 @@ void publishSplash(Output& output, const Brand& brand) {
     for (const Wording& wording : WORDINGS) pictures.push_back({wording.logo, brand.drawLogo(wording.game)});
     const PackedAtlas packed = pack(pictures, Sketch::DENSITY);
     output.addFile("app/splash.xml", packed.regionList);
-    output.addFile("app/splash.webp", encodeWebp(packed.texture, 86));
-    output.addFile("app/background.webp", encodeWebp(brand.drawBackdrop().picture(), 85));
+    output.addFile("app/splash.webp", encodeWebp(packed.texture, 80));
+    output.addFile("app/background.webp", encodeWebp(brand.drawBackdrop().picture(), 80));
 }
 
 /// The dialog writes the code at (176, 238), and its other white text and its buttons below that.

@@ -14,8 +14,8 @@ SoundControlManager::SoundControlManager() {
     for (const std::string_view effect :
          {ApplauseSound, BellSound, BlankThrowSound, DiceRollSound, LaughSound, CoinSound, WhipSound, AlarmSound}) {
         const std::string name(effect);
-        _loads.push_back(platform::current().bundle().read("app/sounds/" + name + ".wav", [name](auto wav) {
-            if (wav) platform::current().audio().load(name, std::move(*wav));
+        _loads.push_back(platform::current().bundle().read("app/sounds/" + name + ".mp3", [name](auto file) {
+            if (file) platform::current().audio().load(name, std::move(*file));
         }));
     }
 }

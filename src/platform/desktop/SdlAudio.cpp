@@ -22,9 +22,9 @@ SdlAudio::~SdlAudio() {
     if (_open.value_or(false)) Mix_CloseAudio();
 }
 
-void SdlAudio::load(const std::string& name, Bytes wav) {
+void SdlAudio::load(const std::string& name, Bytes file) {
     if (!_open.has_value()) _open = openDevice();
-    if (*_open) _effects[name].reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+    if (*_open) _effects[name].reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
 }
 
 void SdlAudio::play(const std::string& name) {

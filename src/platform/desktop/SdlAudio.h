@@ -14,7 +14,7 @@ class SdlAudio final : public Audio {
 public:
     ~SdlAudio() override;
 
-    void load(const std::string& name, Bytes wav) override;
+    void load(const std::string& name, Bytes file) override;
     void play(const std::string& name) override;
 
 private:

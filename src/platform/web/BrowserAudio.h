@@ -7,7 +7,7 @@ namespace platform {
 
 class BrowserAudio final : public Audio {
 public:
-    void load(const std::string& name, Bytes wav) override { _sounds.call<void>("load", name, script::view(wav)); }
+    void load(const std::string& name, Bytes file) override { _sounds.call<void>("load", name, script::view(file)); }
     void play(const std::string& name) override { _sounds.call<void>("play", name); }
 
 private:

@@ -10,8 +10,8 @@ export class Sounds {
         for (const gesture of ['mousedown', 'pointerup', 'keydown']) window.addEventListener(gesture, unlock, true);
     }
 
-    load(name, wav) {
-        new OfflineAudioContext(1, 1, SAMPLE_RATE).decodeAudioData(wav.slice().buffer).then(
+    load(name, file) {
+        new OfflineAudioContext(1, 1, SAMPLE_RATE).decodeAudioData(file.slice().buffer).then(
             (effect) => this.#effects.set(name, effect),
             () => this.#effects.delete(name),
         );
