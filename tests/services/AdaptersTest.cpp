@@ -225,6 +225,11 @@ TEST_F(Adapters, OkHoldsItsDialogsUntilConnectedAndConfirmsPostsOneAtATime) {
     page.callBack("okConnected");
     outside.settle();
     EXPECT_THAT(page.callsOf("okBridge.showConfirmation"), SizeIs(1));
+    // The other dialogs end through the same callback, and answer no post.
+    ok.InviteFriends("come");
+    for (const char* dialog : {"showInvite", "showNotification"}) page.callBack("okCallback", {dialog, "ok", "R+1"});
+    outside.settle();
+    EXPECT_THAT(page.callsOf("okBridge.showConfirmation"), SizeIs(1));
     answer("cancel");
     EXPECT_THAT(outside.http().requests, IsEmpty());
 

@@ -82,7 +82,8 @@ void OKAdapter::askForConfirmation() {
 }
 
 void OKAdapter::onBridgeEvent(const OKBridge::Event& event) {
-    if (_unconfirmed.empty()) return;
+    // The invite and notification dialogs report their ends through the same callback.
+    if (_unconfirmed.empty() || event.method != OKBridge::CONFIRMATION) return;
     if (event.result == "ok") _restLib.callConfirmed(_unconfirmed.front().parameters, event.data);
     _unconfirmed.pop_front();
     if (!_unconfirmed.empty()) askForConfirmation();
