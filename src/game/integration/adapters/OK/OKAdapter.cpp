@@ -50,7 +50,7 @@ void OKAdapter::loadFriendProfiles(Friends which, Outcome<Profiles> outcome) {
     });
 }
 
-void OKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome) {
+void OKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& /*wanted*/) {
     _restLib.CallMethod({{"method", "users.getInfo"}, {"uids", uids}, {"fields", PROFILE_FIELDS}},
                         reading(std::move(outcome), [](const Json& reply) {
                             return reply.isNull() ? Profiles() : readProfiles(reply, readProfile);
@@ -61,12 +61,14 @@ void OKAdapter::loadGroups(std::span<const std::string> ids, Profiles loaded, Ou
     if (ids.empty()) return outcome(std::move(loaded));
     const auto group = ids.first(std::min(ids.size(), MAX_IDS_PER_REQUEST));
     const auto rest = ids.subspan(group.size());
-    loadProfiles(joinIds(group), [this, rest = Uids(rest.begin(), rest.end()), loaded = std::move(loaded),
-                                  outcome = std::move(outcome)](const std::optional<Profiles>& profiles) mutable {
-        if (!profiles) return outcome(std::nullopt);
-        loaded.insert(loaded.end(), profiles->begin(), profiles->end());
-        loadGroups(rest, std::move(loaded), outcome);
-    });
+    loadProfiles(joinIds(group),
+                 [this, rest = Uids(rest.begin(), rest.end()), loaded = std::move(loaded),
+                  outcome = std::move(outcome)](const std::optional<Profiles>& profiles) mutable {
+                     if (!profiles) return outcome(std::nullopt);
+                     loaded.insert(loaded.end(), profiles->begin(), profiles->end());
+                     loadGroups(rest, std::move(loaded), outcome);
+                 },
+                 {});
 }
 
 void OKAdapter::PostToWall(const std::string& message, const std::string& picture) {
