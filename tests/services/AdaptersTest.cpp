@@ -321,10 +321,11 @@ TEST_F(Adapters, FacebookTellsFriendsWhoPlayFromTheOthersAndUsesThePagesDialogs)
     facebook.SendNotification("text", "55", "unused");
     profile.GotoUserPage();
     SocialProfileVO{.UrlProfile = "javascript:alert(1)"}.GotoUserPage();
-    EXPECT_EQ(page.calls, (std::vector<support::FakePage::Call>{{"InviteFriends", {}},
-                                                                {"PostToWall", {"text"}},
-                                                                {"SendRequestTo", {"55", "text"}},
-                                                                {"window.open", {"http://fb.test/5"}}}));
+    EXPECT_EQ(page.calls,
+              (std::vector<support::FakePage::Call>{{"InviteFriends", {}},
+                                                    {"PostToWall", {"text"}},
+                                                    {"SendRequestTo", {"55", "text"}},
+                                                    {"window.open", {"http://fb.test/5", "_blank", "noopener"}}}));
 }
 
 TEST(GraphSetting, MustBeHttpsOutsideThisMachineAndStandsInForThePictureAddress) {
