@@ -1,9 +1,11 @@
-// The whole game, which also lets the page say what is posted: `brindel.tryInvite(text)` and `brindel.tryPost(x, y)`.
+// The whole game, which also lets the page say what is posted and opened: `brindel.tryInvite(text)`,
+// `brindel.tryPost(x, y)` and `brindel.tryOpen(address)`.
 
 #include "game/app/Launch.h"
 #include "game/helper/FacebookHelper.h"
 #include "game/helper/PostHelper.h"
 #include "game/integration/IntegrationProxy.h"
+#include "game/util/Browser.h"
 #include "platform/Platform.h"
 #include "platform/web/WebPlatform.h"
 
@@ -29,6 +31,8 @@ struct SocialProbe {
     std::unique_ptr<game::Running> running;
     platform::Handle inviting = platform::current().page()->addCallback("tryInvite", invite);
     platform::Handle posting = platform::current().page()->addCallback("tryPost", post);
+    platform::Handle opening = platform::current().page()->addCallback(
+        "tryOpen", [](const Arguments& values) { game::openInBrowser(values.at(0)); });
 };
 
 }  // namespace

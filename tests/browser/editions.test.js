@@ -66,3 +66,15 @@ for (const edition of ['facebook', 'vk', 'ok', 'mailru']) {
         assert.equal(await page.evaluate(() => window.hacked), undefined);
     });
 }
+
+test('an address opens in a window that cannot reach back to the game', async (t) => {
+    const { page } = await enterLobby(t, 'vk', { probe: true });
+    const address = new URL('/content/portraits/1.png', page.url()).href;
+    const [opened] = await Promise.all([
+        page.context().waitForEvent('page'),
+        page.evaluate((address) => brindel.tryOpen(address), address),
+    ]);
+    await opened.waitForLoadState();
+    assert.equal(opened.url(), address);
+    assert.equal(await opened.evaluate(() => window.opener), null);
+});

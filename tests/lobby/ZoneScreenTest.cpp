@@ -1,3 +1,5 @@
+#include <set>
+
 #include "lobby/Lobby.h"
 #include "support/FakePage.h"
 #include "support/FakePlatform.h"
@@ -7,9 +9,11 @@ namespace {
 
 using game::Language;
 using game::PopupId;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::SizeIs;
 
 TEST_F(Lobby, EachCardEntersItsZoneAndBackReturnsToTheTopMenu) {
@@ -146,6 +150,37 @@ TEST_F(Lobby, ThePolledWindowFollowsTheScrolling) {
     const float top = node("Game_Line").globalBounds().y;
     tap("Table_Scroll_Button");
     EXPECT_EQ(node("Game_Line").globalBounds().y, top);
+}
+
+TEST_F(Lobby, AScrolledListKeepsNoMoreRowsThanItShowsAndFillsThemAfresh) {
+    logIn();
+    enterZone("Classic", openTables(1000));
+    std::vector<std::weak_ptr<engine::Node>> seen;
+    size_t most = 0;
+    const auto shownStakes = [&] {
+        std::vector<std::string> stakes;
+        most = std::max(most, count("Game_Line"));
+        for (size_t index = 0; index < count("Game_Line"); ++index) {
+            seen.push_back(node("Game_Line", index).weak_from_this());
+            const std::vector<std::string> shown = texts("Game_Line", index);
+            stakes.insert(stakes.end(), shown.begin(), shown.end());
+        }
+        return stakes;
+    };
+    for (int step = 0; step < 60; ++step) {
+        tap("Table_Scroll_Button");
+        wait(1100);
+        shownStakes();
+    }
+    EXPECT_THAT(shownStakes(), AllOf(Contains("1060"), Not(Contains("1000"))));
+    std::set<const engine::Node*> alive;
+    for (const auto& row : seen) {
+        if (const auto kept = row.lock()) alive.insert(kept.get());
+    }
+    EXPECT_LE(alive.size(), most + 1);
+
+    for (int step = 0; step < 60; ++step) tap("Table_Scroll_Up");
+    EXPECT_THAT(shownStakes(), AllOf(Contains("1000"), Contains("1005"), Not(Contains("1060"))));
 }
 
 TEST_F(Lobby, AWildPageIntervalChangesNothingAndPollingGoesOn) {

@@ -47,7 +47,7 @@ TEST_F(Adapters, SendEachCallWithExactlyItsNetworksFieldsAndSignature) {
         return found.empty() ? platform::Fields() : found.back().fields;
     };
 
-    open(VK).GetProfiles("1", [](const Profiles&) {}, {});
+    platform::Handle request = open(VK).GetProfiles("1", [](const Profiles&) {}, {});
     // 100api_id=7fields=<VK_FIELDS>format=JSONmethod=getProfilesuids=1v=3.0hush
     EXPECT_EQ(sent("getProfiles"), (platform::Fields{{"method", "getProfiles"},
                                                      {"api_id", "7"},
@@ -64,7 +64,7 @@ TEST_F(Adapters, SendEachCallWithExactlyItsNetworksFieldsAndSignature) {
     open(noViewer).GetFriends([](const Uids&) {});
     EXPECT_EQ(calls("friends.get").at(0).field("sig"), "59f4766c60f468c338f6ff059409a7c5");
 
-    open(OK).GetProfiles("1", [](const Profiles&) {}, {});
+    request = open(OK).GetProfiles("1", [](const Profiles&) {}, {});
     EXPECT_EQ(calls("users.getInfo").back().path, "/fb.do");
     // application_key=APPfields=<OK_FIELDS>format=JSONmethod=users.getInfosession_key=Suids=1hush
     EXPECT_EQ(sent("users.getInfo"), (platform::Fields{{"application_key", "APP"},
@@ -100,7 +100,7 @@ TEST_F(Adapters, GiveNoAnswerForAnErrorOrABadReply) {
             SCOPED_TRACE(network.begin()->first + ": " + reply.substr(0, 60));
             outside.http().answer("://", reply);
             int failures = 0;
-            open(network).GetProfiles(
+            const platform::Handle request = open(network).GetProfiles(
                 "1", [](const Profiles&) { ADD_FAILURE(); }, [&] { ++failures; });
             EXPECT_THAT(answers(&IDataAdapter::GetAppFriends), IsEmpty());
             EXPECT_EQ(failures, 1);
@@ -225,6 +225,11 @@ TEST_F(Adapters, OkHoldsItsDialogsUntilConnectedAndConfirmsPostsOneAtATime) {
     page.callBack("okConnected");
     outside.settle();
     EXPECT_THAT(page.callsOf("okBridge.showConfirmation"), SizeIs(1));
+    // The other dialogs end through the same callback, and answer no post.
+    ok.InviteFriends("come");
+    for (const char* dialog : {"showInvite", "showNotification"}) page.callBack("okCallback", {dialog, "ok", "R+1"});
+    outside.settle();
+    EXPECT_THAT(page.callsOf("okBridge.showConfirmation"), SizeIs(1));
     answer("cancel");
     EXPECT_THAT(outside.http().requests, IsEmpty());
 
@@ -316,10 +321,11 @@ TEST_F(Adapters, FacebookTellsFriendsWhoPlayFromTheOthersAndUsesThePagesDialogs)
     facebook.SendNotification("text", "55", "unused");
     profile.GotoUserPage();
     SocialProfileVO{.UrlProfile = "javascript:alert(1)"}.GotoUserPage();
-    EXPECT_EQ(page.calls, (std::vector<support::FakePage::Call>{{"InviteFriends", {}},
-                                                                {"PostToWall", {"text"}},
-                                                                {"SendRequestTo", {"55", "text"}},
-                                                                {"window.open", {"http://fb.test/5"}}}));
+    EXPECT_EQ(page.calls,
+              (std::vector<support::FakePage::Call>{{"InviteFriends", {}},
+                                                    {"PostToWall", {"text"}},
+                                                    {"SendRequestTo", {"55", "text"}},
+                                                    {"window.open", {"http://fb.test/5", "_blank", "noopener"}}}));
 }
 
 TEST(GraphSetting, MustBeHttpsOutsideThisMachineAndStandsInForThePictureAddress) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "game/integration/adapters/VK/VKApiClient.h"
 #include "services/NetworkTest.h"
 
 namespace game {
@@ -90,7 +93,11 @@ TEST_F(Facade, TheQueueGoesOnPastAFailureAndPastACallbackThatAsksAgainAndThrows)
     EXPECT_THAT(heard, ElementsAre("3"));
 }
 
-TEST_F(Facade, OnVkRequestsAreSpacedAndOneThatNeverEndsIsGivenUp) {
+TEST_F(Facade, OnVkRequestsAreSpacedAndAHastyOneEndsAtTheLimitOrWhenGivenUp) {
+    const auto timesAsked = [this](const char* uids) {
+        const std::vector<std::string> lists = asked("getProfiles");
+        return std::count(lists.begin(), lists.end(), uids);
+    };
     open(VK);
     replies["places.getCityById"] = R"({"response":[]})";
     replies["getProfiles"] = R"({"response":[{"uid":1}]})";
@@ -103,10 +110,17 @@ TEST_F(Facade, OnVkRequestsAreSpacedAndOneThatNeverEndsIsGivenUp) {
     outside.advance(50);
     EXPECT_THAT(asked("getProfiles"), ElementsAre("1", "2"));
 
-    outside.advance(ProfileQueue::PATIENCE + 1000);
-    replies["getProfiles"] = R"({"response":[{"uid":2},{"uid":3}]})";
-    outside.advance(1000);
-    EXPECT_THAT(heard, ElementsAre("1", "3"));
+    // VK finds every call too hasty: "2" goes out again a limited number of times, and the queue goes on.
+    outside.advance(VKApiClient::REPEAT_LIMIT * 350 + 100);
+    EXPECT_EQ(timesAsked("2"), 1 + VKApiClient::REPEAT_LIMIT);
+    // Slow refusals: the queue gives "3" up before the limit, and it is not sent again.
+    outside.http().delay("://", 1500);
+    outside.advance(ProfileQueue::PATIENCE + 30'000);
+    const auto sent = timesAsked("3");
+    EXPECT_LT(sent, 1 + VKApiClient::REPEAT_LIMIT);
+    outside.advance(60'000);
+    EXPECT_EQ(timesAsked("3"), sent);
+    EXPECT_THAT(heard, ElementsAre("1"));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
 
     Profiles profiles(const std::string& uids) {
         Profiles given;
-        IntegrationProxy::adapter()->GetProfiles(
+        const platform::Handle request = IntegrationProxy::adapter()->GetProfiles(
             uids, [&](const Profiles& result) { given = result; }, [] { ADD_FAILURE() << "the request failed"; });
         outside.settle();
         return given;

@@ -127,7 +127,8 @@ TEST_F(Social, APostTakesItsEditionsRoute) {
     post();
     page().callBack("okConnected");
     platform().settle();
-    page().callBack("okCallback", {"", "ok", "yes-" + page().callsOf("okBridge.showConfirmation").at(0).at(2)});
+    page().callBack("okCallback",
+                    {"showConfirmation", "ok", "yes-" + page().callsOf("okBridge.showConfirmation").at(0).at(2)});
     platform().settle();
     EXPECT_THAT(world().networks().publications(), ElementsAre(Publication{"stream.publish", description}));
     EXPECT_THAT(platform::url::decode(platform().http().requestsTo("stream.publish").at(0).url),

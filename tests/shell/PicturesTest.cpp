@@ -1,4 +1,5 @@
 #include <deque>
+#include <memory>
 
 #include "game/util/ProxyImageHelper.h"
 #include "shell/ShellTest.h"
@@ -57,6 +58,22 @@ TEST_F(Pictures, CancelledLoadsDeliverNothingAndFreeTheQueue) {
     request("D");
     wait(1000);
     EXPECT_EQ(_results, "BD");
+}
+
+TEST_F(Pictures, ALoadThatNoOneHearsIsQueuedAndLeavesTheQueueWithItsLoader) {
+    request("A");
+    auto unheard = std::make_unique<ProxyImageLoader>();
+    unheard->refresh(FB_USER, "http://pictures/U", nullptr);
+    EXPECT_TRUE(unheard->isPending());
+    unheard.reset();
+    request("B");
+    unheard = std::make_unique<ProxyImageLoader>();
+    unheard->refresh(FB_USER, "http://pictures/V", nullptr);
+    wait(1000);
+    EXPECT_EQ(_results, "AB");
+    EXPECT_FALSE(unheard->isPending());
+    EXPECT_THAT(platform().http().requestsTo("//pictures/U"), IsEmpty());
+    EXPECT_THAT(platform().http().requestsTo("//pictures/V"), SizeIs(1));
 }
 
 TEST_F(Pictures, NoBadAddressIsFollowedOrHoldsTheQueue) {

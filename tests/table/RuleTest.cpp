@@ -45,6 +45,12 @@ std::string stateOf(const BoardModel& board) {
     return BoardState::write(board.position(), 0);
 }
 
+TEST(Ways, ListEachSlotOnceAndNeverMoreThanTheyHold) {
+    Ways ways;
+    for (const SlotIndex slot : {20, 16, 20, 12, 8, OFF, 4, 0}) ways.add(slot);
+    EXPECT_EQ(Slots(ways.begin(), ways.end()), (Slots{20, 16, 12, 8, OFF}));
+}
+
 TEST(Rule, StartPositionsAreEvenRaces) {
     const struct {
         Variant variant;

@@ -117,7 +117,7 @@ void AppShell::askForProfile() {
     IntegrationProxy::init(platform::current().page()->parameters(), SocialNetworkTypes::AUTO_DETECT);
     IDataAdapter* adapter = IntegrationProxy::adapter();
     if (!adapter) return onGetProfiles({});
-    adapter->GetProfiles(
+    _profileRequest = adapter->GetProfiles(
         adapter->Me(), [](const auto& profiles) { shell().onGetProfiles(profiles); },
         [] { shell().onGetProfiles({}); });
 }

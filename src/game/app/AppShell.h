@@ -73,6 +73,7 @@ private:
     platform::Handle _resizeListener;
     platform::Handle _activityListener;
     platform::Handle _invitationTimer;
+    platform::Handle _profileRequest;
 };
 
 }  // namespace game

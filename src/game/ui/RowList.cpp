@@ -41,21 +41,34 @@ void RowList::showRowsInView(bool refill) {
     const size_t end = std::min(static_cast<size_t>(std::ceil((start + window) / pitch())), _count);
     const size_t first = std::min(static_cast<size_t>(start / pitch()), end);
 
-    for (size_t position = _firstShown; position < _endShown; ++position) {
-        if (position < first || position >= end) _rows[position]->removeFromParent();
+    // Rows that stay in view keep their place; the others step aside for the positions that arrive.
+    _arranging.assign(end - first, nullptr);
+    for (size_t index = 0; index < _shown.size(); ++index) {
+        const size_t position = _firstShown + index;
+        if (position >= first && position < end) {
+            _arranging[position - first] = std::move(_shown[index]);
+        } else {
+            _shown[index]->removeFromParent();
+            _spare.push_back(std::move(_shown[index]));
+        }
     }
+    std::swap(_shown, _arranging);
+    _arranging.clear();
     _firstShown = first;
-    _endShown = end;
-    if (_rows.size() < end) _rows.resize(end);
 
     for (size_t position = first; position < end; ++position) {
-        std::shared_ptr<engine::Node>& row = _rows[position];
-        if (!row) {
-            row = _make();
+        std::shared_ptr<engine::Node>& row = _shown[position - first];
+        const bool arrives = row == nullptr;
+        if (arrives) {
+            if (_spare.empty()) {
+                row = _make();
+            } else {
+                row = std::move(_spare.back());
+                _spare.pop_back();
+            }
             row->setPosition(along(static_cast<float>(position) * pitch()));
+            content().addChild(row);
         }
-        const bool arrives = row->parent() == nullptr;
-        if (arrives) content().addChild(row);
         if (arrives || refill) _fill(*row, position);
     }
 }

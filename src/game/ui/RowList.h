@@ -9,7 +9,8 @@
 namespace game {
 
 /// A scrolling list of equal rows, of which only those in view are filled and on the stage, so that a long list
-/// costs no more than a short one. A row is made when its position first comes into view, and is then kept.
+/// costs no more than a short one. A row that leaves the view is kept aside and filled afresh for the next position
+/// that comes into view, so there are never many more rows than the view holds.
 class RowList : public engine::ScrollView {
 public:
     using MakeRow = std::function<std::shared_ptr<engine::Node>()>;
@@ -38,9 +39,12 @@ private:
     MakeRow _make;
     FillRow _fill;
     size_t _count = 0;
-    std::vector<std::shared_ptr<engine::Node>> _rows;  ///< By position; null where none has been made.
+    using Rows = std::vector<std::shared_ptr<engine::Node>>;
+
+    Rows _shown;  ///< The rows of the positions from `_firstShown` on, in order.
+    Rows _spare;  ///< Rows off the stage, ready for reuse.
+    Rows _arranging;
     size_t _firstShown = 0;
-    size_t _endShown = 0;
 };
 
 }  // namespace game

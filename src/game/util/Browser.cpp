@@ -10,7 +10,8 @@ namespace game {
 void openInBrowser(const std::string& address) {
     if (!platform::url::isWebAddress(address)) return;
     if (platform::PageBridge* page = platform::current().page()) {
-        page->call("window.open", {address});
+        // Without an opener, the page that opens cannot steer the game's own.
+        page->call("window.open", {address, "_blank", "noopener"});
     } else {
         platform::current().device().openAddress(address);
     }

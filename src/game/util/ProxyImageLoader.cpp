@@ -50,6 +50,7 @@ void ProxyImageLoader::refresh(UserType userType, std::string url, Callback done
     _userType = userType;
     _url = std::move(url);
     _done = std::move(done);
+    _pending = true;
     ProxyImageHelper::getInstance().enqueue(*this, priority);
 }
 
@@ -62,6 +63,7 @@ void ProxyImageLoader::cancel() {
 void ProxyImageLoader::abandon() {
     _request.reset();
     _done = nullptr;
+    _pending = false;
 }
 
 void ProxyImageLoader::load() {
@@ -74,7 +76,10 @@ void ProxyImageLoader::load() {
 void ProxyImageLoader::finish(const engine::Texture& picture) {
     const Callback done = std::exchange(_done, nullptr);
     const platform::Handle finished = std::move(_request);
-    ProxyImageHelper::getInstance().release([&] { done(picture); });
+    _pending = false;
+    ProxyImageHelper::getInstance().release([&] {
+        if (done) done(picture);
+    });
 }
 
 }  // namespace game

@@ -26,8 +26,8 @@ public:
     void refresh(UserType userType, std::string url, Callback done, bool priority = false);
     /// Nothing of a cancelled load is delivered.
     void cancel();
-    /// Whether a load is queued or running.
-    bool isPending() const { return static_cast<bool>(_done); }
+    /// Whether a load is queued or running, whether or not anyone hears how it ends.
+    bool isPending() const { return _pending; }
 
 private:
     friend class ProxyImageHelper;
@@ -39,6 +39,7 @@ private:
     UserType _userType = NO_USER;
     std::string _url;
     Callback _done;
+    bool _pending = false;  ///< The queue holds this loader, or is running its load.
     platform::Handle _request;
 };
 

@@ -5,6 +5,7 @@
 
 #include "game/integration/core/Ids.h"
 #include "game/integration/core/SocialProfileVO.h"
+#include "platform/Handle.h"
 #include "platform/Types.h"
 
 namespace game {
@@ -39,8 +40,10 @@ public:
     virtual void GetFriends(UidsCallback done) = 0;
     virtual void GetFriendProfiles(ProfilesCallback done) = 0;
     /// `uids` are separated by commas; the answer is in the network's order. `failed`, if there is one, runs when
-    /// there will be no answer.
-    virtual void GetProfiles(const std::string& uids, ProfilesCallback done, std::function<void()> failed) = 0;
+    /// there will be no answer. Letting the handle go gives the request up: nothing more is heard of it, and it
+    /// is not sent again.
+    virtual platform::Handle GetProfiles(const std::string& uids, ProfilesCallback done,
+                                         std::function<void()> failed) = 0;
 
     /// No adapter does anything with it.
     virtual void UploadToAlbum(const platform::Bytes& data, const std::string& name) = 0;

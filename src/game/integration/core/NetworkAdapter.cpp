@@ -1,5 +1,7 @@
 #include "game/integration/core/NetworkAdapter.h"
 
+#include <memory>
+
 namespace game {
 namespace {
 
@@ -32,8 +34,18 @@ void NetworkAdapter::GetFriendProfiles(ProfilesCallback done) {
     loadFriendProfiles(Friends::ALL, answering(std::move(done)));
 }
 
-void NetworkAdapter::GetProfiles(const std::string& uids, ProfilesCallback done, std::function<void()> failed) {
-    loadProfiles(uids, answering(std::move(done), std::move(failed)));
+platform::Handle NetworkAdapter::GetProfiles(const std::string& uids, ProfilesCallback done,
+                                             std::function<void()> failed) {
+    auto awaited = std::make_shared<bool>(true);
+    const StillWanted wanted = [weak = std::weak_ptr(awaited)] { return !weak.expired(); };
+    const Outcome<Profiles> answer = answering(std::move(done), std::move(failed));
+    loadProfiles(
+        uids,
+        [wanted, answer](const std::optional<Profiles>& result) {
+            if (wanted()) answer(result);
+        },
+        wanted);
+    return platform::Handle([awaited]() mutable { awaited.reset(); });
 }
 
 std::string NetworkAdapter::parameter(const std::string& name) const {

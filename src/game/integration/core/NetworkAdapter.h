@@ -20,7 +20,7 @@ public:
     void GetAppFriendProfiles(ProfilesCallback done) final;
     void GetFriends(UidsCallback done) final;
     void GetFriendProfiles(ProfilesCallback done) final;
-    void GetProfiles(const std::string& uids, ProfilesCallback done, std::function<void()> failed) final;
+    platform::Handle GetProfiles(const std::string& uids, ProfilesCallback done, std::function<void()> failed) final;
     void UploadToAlbum(const platform::Bytes& /*data*/, const std::string& /*name*/) final {}
     void ShowNotification(const std::string& /*message*/) override {}
 
@@ -34,7 +34,8 @@ protected:
 
     virtual void loadFriendIds(Friends which, Outcome<Uids> outcome) = 0;
     virtual void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) = 0;
-    virtual void loadProfiles(const std::string& uids, Outcome<Profiles> outcome) = 0;
+    /// `wanted` tells a network that repeats a request when to stop.
+    virtual void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) = 0;
 
     /// Empty when the page has not passed it.
     std::string parameter(const std::string& name) const;

@@ -37,7 +37,7 @@ void ProfileQueue::sendHead() {
     _idle = false;
     const auto giveUp = [this, turn = _turn] { complete(turn, nullptr); };
     _timer = engine::after(PATIENCE, giveUp);
-    _adapter.GetProfiles(
+    _request = _adapter.GetProfiles(
         joinIds(_requests.front().NewUids), [this, turn = _turn](const Profiles& loaded) { complete(turn, &loaded); },
         giveUp);
 }
@@ -46,6 +46,8 @@ void ProfileQueue::complete(unsigned turn, const Profiles* loaded) {
     if (turn != _turn) return;
     ++_turn;
     const platform::Handle patience = std::move(_timer);
+    // A request given up goes no further at the network.
+    const platform::Handle request = std::move(_request);
     RequestStruct head = std::move(_requests.front());
     _requests.pop_front();
     if (loaded) {

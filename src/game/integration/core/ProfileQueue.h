@@ -11,7 +11,7 @@
 namespace game {
 
 /// Loads profiles through a cache, with one request at the network at a time. A request that fails, or takes
-/// longer than `PATIENCE`, gets no answer and makes way for the next.
+/// longer than `PATIENCE`, gets no answer and makes way for the next; one that takes too long is given up.
 class ProfileQueue {
 public:
     /// Shared, so that the same callback can be named again to cancel its requests.
@@ -49,6 +49,7 @@ private:
     bool _idle = true;
     unsigned _turn = 0;  ///< Tells the head's answer from a late one to a request that was given up.
     platform::Handle _timer;
+    platform::Handle _request;  ///< The head's, at the network.
 };
 
 }  // namespace game

@@ -14,6 +14,9 @@ namespace game {
 template <class Result>
 using Outcome = std::function<void(const std::optional<Result>&)>;
 
+/// Says whether the answer to a request is still awaited. An empty one always says yes.
+using StillWanted = std::function<bool()>;
+
 /// The signature that VK, OK and Mail.ru all use: the MD5 of `prefix`, the sorted "name=value" texts and the secret.
 std::string signatureOf(std::string_view prefix, const platform::Fields& fields, std::string_view secret);
 

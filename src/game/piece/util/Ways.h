@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "game/piece/BoardTypes.h"
 
@@ -14,9 +13,10 @@ public:
     /// The four steps of a double, and the tray.
     static constexpr std::size_t CAPACITY = 5;
 
+    /// The rules never give more than `CAPACITY` ways; should they ever, the ones past it are left out rather
+    /// than written beyond the list.
     void add(SlotIndex slot) {
-        if (contains(slot)) return;
-        assert(_size < CAPACITY);
+        if (contains(slot) || _size == CAPACITY) return;
         _slots[_size++] = slot;
     }
 

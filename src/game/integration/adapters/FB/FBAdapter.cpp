@@ -64,7 +64,7 @@ void FBAdapter::loadFriends(Friends which, std::string fields, Outcome<Profiles>
     _restLib.CallMethod("me/friends", reading(std::move(outcome), read), std::move(query));
 }
 
-void FBAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome) {
+void FBAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& /*wanted*/) {
     const auto read = [](const Json& users) {
         return users.isObject() ? readProfiles(Json::array(users.items()), readProfile) : std::nullopt;
     };

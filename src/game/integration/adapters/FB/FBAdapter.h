@@ -23,7 +23,7 @@ private:
 
     void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
-    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome) override;
+    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
     /// The friends, with no more in their profiles than the id and the comma-separated `fields`.
     void loadFriends(Friends which, std::string fields, Outcome<Profiles> outcome);
 

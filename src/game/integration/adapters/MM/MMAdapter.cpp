@@ -37,7 +37,7 @@ void MMAdapter::loadFriendProfiles(Friends which, Outcome<Profiles> outcome) {
     callForProfiles({{"method", friendsMethod(which)}, {"ext", "1"}}, std::move(outcome));
 }
 
-void MMAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome) {
+void MMAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& /*wanted*/) {
     callForProfiles({{"method", "users.getInfo"}, {"uids", uids}}, std::move(outcome));
 }
 

@@ -24,7 +24,7 @@ private:
 
     void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
-    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome) override;
+    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
     void callForProfiles(platform::Fields parameters, Outcome<Profiles> outcome);
     void publish(const std::string& function, engine::Json entry, const std::string& message);
 

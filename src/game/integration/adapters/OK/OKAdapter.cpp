@@ -50,7 +50,7 @@ void OKAdapter::loadFriendProfiles(Friends which, Outcome<Profiles> outcome) {
     });
 }
 
-void OKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome) {
+void OKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& /*wanted*/) {
     _restLib.CallMethod({{"method", "users.getInfo"}, {"uids", uids}, {"fields", PROFILE_FIELDS}},
                         reading(std::move(outcome), [](const Json& reply) {
                             return reply.isNull() ? Profiles() : readProfiles(reply, readProfile);
@@ -61,12 +61,14 @@ void OKAdapter::loadGroups(std::span<const std::string> ids, Profiles loaded, Ou
     if (ids.empty()) return outcome(std::move(loaded));
     const auto group = ids.first(std::min(ids.size(), MAX_IDS_PER_REQUEST));
     const auto rest = ids.subspan(group.size());
-    loadProfiles(joinIds(group), [this, rest = Uids(rest.begin(), rest.end()), loaded = std::move(loaded),
-                                  outcome = std::move(outcome)](const std::optional<Profiles>& profiles) mutable {
-        if (!profiles) return outcome(std::nullopt);
-        loaded.insert(loaded.end(), profiles->begin(), profiles->end());
-        loadGroups(rest, std::move(loaded), outcome);
-    });
+    loadProfiles(joinIds(group),
+                 [this, rest = Uids(rest.begin(), rest.end()), loaded = std::move(loaded),
+                  outcome = std::move(outcome)](const std::optional<Profiles>& profiles) mutable {
+                     if (!profiles) return outcome(std::nullopt);
+                     loaded.insert(loaded.end(), profiles->begin(), profiles->end());
+                     loadGroups(rest, std::move(loaded), outcome);
+                 },
+                 {});
 }
 
 void OKAdapter::PostToWall(const std::string& message, const std::string& picture) {
@@ -82,7 +84,8 @@ void OKAdapter::askForConfirmation() {
 }
 
 void OKAdapter::onBridgeEvent(const OKBridge::Event& event) {
-    if (_unconfirmed.empty()) return;
+    // The invite and notification dialogs report their ends through the same callback.
+    if (_unconfirmed.empty() || event.method != OKBridge::CONFIRMATION) return;
     if (event.result == "ok") _restLib.callConfirmed(_unconfirmed.front().parameters, event.data);
     _unconfirmed.pop_front();
     if (!_unconfirmed.empty()) askForConfirmation();

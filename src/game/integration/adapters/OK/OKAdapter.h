@@ -33,7 +33,7 @@ private:
 
     void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
-    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome) override;
+    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
     /// Adds the profiles of `ids` to `loaded`, a group at a time.
     void loadGroups(std::span<const std::string> ids, Profiles loaded, Outcome<Profiles> outcome);
     void askForConfirmation();

@@ -19,6 +19,9 @@ public:
         std::string data;
     };
 
+    /// The method that an event names when the confirmation dialog has ended.
+    static constexpr const char* CONFIRMATION = "showConfirmation";
+
     /// `listener` hears how each of the proxy's dialogs ends.
     OKBridge(const std::string& connectionName, std::function<void(const Event&)> listener);
     OKBridge(const OKBridge&) = delete;
@@ -27,7 +30,7 @@ public:
     void showInvite(const std::string& text) { call("showInvite", {text}); }
     void showNotification(const std::string& text) { call("showNotification", {text}); }
     void showConfirmation(const std::string& method, const std::string& text, const std::string& signature) {
-        call("showConfirmation", {method, text, signature});
+        call(CONFIRMATION, {method, text, signature});
     }
 
 private:

@@ -61,26 +61,29 @@ void VKAdapter::loadFriendProfiles(Friends which, Outcome<Profiles> outcome) {
     loadFriendIds(which, [this, which, outcome = std::move(outcome)](const std::optional<Uids>& ids) {
         if (!ids) return outcome(std::nullopt);
         if (ids->empty() && which == Friends::APP_USERS) return outcome(Profiles());
-        loadProfiles(joinIds(*ids), outcome);
+        loadProfiles(joinIds(*ids), outcome, {});
     });
 }
 
-void VKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome) {
-    _api.call("getProfiles", {{"uids", uids}, {"fields", PROFILE_FIELDS}},
-              [this, outcome = std::move(outcome)](const std::optional<Json>& records) {
-                  const auto profiles = records ? readProfiles(*records, readProfile) : std::nullopt;
-                  if (!profiles) return outcome(std::nullopt);
-                  nameCities(*profiles, outcome);
-              });
+void VKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) {
+    _api.call(
+        "getProfiles", {{"uids", uids}, {"fields", PROFILE_FIELDS}},
+        [this, outcome = std::move(outcome), wanted](const std::optional<Json>& records) {
+            const auto profiles = records ? readProfiles(*records, readProfile) : std::nullopt;
+            if (!profiles) return outcome(std::nullopt);
+            nameCities(*profiles, outcome, wanted);
+        },
+        wanted);
 }
 
-void VKAdapter::nameCities(const Profiles& profiles, Outcome<Profiles> outcome) {
+void VKAdapter::nameCities(const Profiles& profiles, Outcome<Profiles> outcome, const StillWanted& wanted) {
     std::vector<std::string> cities;
     for (const SocialProfileVO& profile : profiles) {
         if (!profile.City.empty()) cities.push_back(profile.City);
     }
     _api.call("places.getCityById", {{"cids", joinIds(cities)}},
-              reading(std::move(outcome), [profiles](const Json& places) { return withCityNames(profiles, places); }));
+              reading(std::move(outcome), [profiles](const Json& places) { return withCityNames(profiles, places); }),
+              wanted);
 }
 
 void VKAdapter::PostToWall(const std::string& message, const std::string& picture) {

@@ -31,8 +31,8 @@ private:
 
     void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
-    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome) override;
-    void nameCities(const Profiles& profiles, Outcome<Profiles> outcome);
+    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
+    void nameCities(const Profiles& profiles, Outcome<Profiles> outcome, const StillWanted& wanted);
     void uploadPicture(const NotificationInfo& post, const std::string& uploadAddress);
     void savePictureAndPost(const NotificationInfo& post, const engine::Json& upload);
 
