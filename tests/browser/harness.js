@@ -25,15 +25,28 @@ export async function eventually(ask, expected = true) {
     assert.deepEqual(answer, expected);
 }
 
+/** On the game link: the ping that the client sends each second once the lobby shows, and not before. */
+export const PING = '\0\0\0\x02\x01\x02';
+
+/** How the tests launch Chromium, and the size of its page. */
+export const CHROMIUM = {
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-proxy-server'],
+};
+export const VIEWPORT = { width: 1200, height: 900 };
+
 /** The stand-in on free ports, serving the site until the test ends. Resolves to its web address. */
 export const startStandIn = async (test, options) => (await startStandInWithPorts(test, options)).web;
 
-/** The same; resolves to its web address and the game link's TCP port. */
-export async function startStandInWithPorts(test, options = []) {
-    await mkdir(built('web/site'), { recursive: true });
+/**
+ * The same; resolves to its web address and the game link's TCP port. `site` is the folder that it serves, and
+ * `httpPort` the port of its web host, when not a free one.
+ */
+export async function startStandInWithPorts(test, options = [], { site = built('web/site'), httpPort = 0 } = {}) {
+    await mkdir(site, { recursive: true });
     const standIn = spawn(
         program('brindel-standin'),
-        ['--content', built('content'), '--site', built('web/site'), '--port', '0', '--http-port', '0', ...options],
+        ['--content', built('content'), '--site', site, '--port', '0', '--http-port', String(httpPort), ...options],
         { stdio: ['ignore', 'pipe', 'inherit'] },
     );
     test.after(() => standIn.kill());
@@ -48,11 +61,8 @@ export async function startStandInWithPorts(test, options = []) {
 export class Site {
     /** `device` takes Playwright's context options. Call `load` once the page's routes are set. */
     static async open(test, address, device = {}) {
-        const browser = await chromium.launch({
-            executablePath: '/usr/bin/chromium',
-            args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-proxy-server'],
-        });
-        const site = new Site(await browser.newPage({ viewport: { width: 1200, height: 900 }, ...device }), address);
+        const browser = await chromium.launch(CHROMIUM);
+        const site = new Site(await browser.newPage({ viewport: VIEWPORT, ...device }), address);
         test.after(async () => {
             await browser.close();
             assert.deepEqual(site.errors, []);
