@@ -38,15 +38,12 @@ export const VIEWPORT = { width: 1200, height: 900 };
 /** The stand-in on free ports, serving the site until the test ends. Resolves to its web address. */
 export const startStandIn = async (test, options) => (await startStandInWithPorts(test, options)).web;
 
-/**
- * The same; resolves to its web address and the game link's TCP port. `site` is the folder that it serves, and
- * `httpPort` the port of its web host, when not a free one.
- */
-export async function startStandInWithPorts(test, options = [], { site = built('web/site'), httpPort = 0 } = {}) {
-    await mkdir(site, { recursive: true });
+/** The same; resolves to its web address and the game link's TCP port. */
+export async function startStandInWithPorts(test, options = []) {
+    await mkdir(built('web/site'), { recursive: true });
     const standIn = spawn(
         program('brindel-standin'),
-        ['--content', built('content'), '--site', site, '--port', '0', '--http-port', String(httpPort), ...options],
+        ['--content', built('content'), '--site', built('web/site'), '--port', '0', '--http-port', '0', ...options],
         { stdio: ['ignore', 'pipe', 'inherit'] },
     );
     test.after(() => standIn.kill());
