@@ -25,6 +25,16 @@ export async function eventually(ask, expected = true) {
     assert.deepEqual(answer, expected);
 }
 
+/** On the game link: the ping that the client sends each second once the lobby shows, and not before. */
+export const PING = '\0\0\0\x02\x01\x02';
+
+/** How the tests launch Chromium, and the size of its page. */
+export const CHROMIUM = {
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-proxy-server'],
+};
+export const VIEWPORT = { width: 1200, height: 900 };
+
 /** The stand-in on free ports, serving the site until the test ends. Resolves to its web address. */
 export const startStandIn = async (test, options) => (await startStandInWithPorts(test, options)).web;
 
@@ -48,11 +58,8 @@ export async function startStandInWithPorts(test, options = []) {
 export class Site {
     /** `device` takes Playwright's context options. Call `load` once the page's routes are set. */
     static async open(test, address, device = {}) {
-        const browser = await chromium.launch({
-            executablePath: '/usr/bin/chromium',
-            args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-proxy-server'],
-        });
-        const site = new Site(await browser.newPage({ viewport: { width: 1200, height: 900 }, ...device }), address);
+        const browser = await chromium.launch(CHROMIUM);
+        const site = new Site(await browser.newPage({ viewport: VIEWPORT, ...device }), address);
         test.after(async () => {
             await browser.close();
             assert.deepEqual(site.errors, []);

@@ -1,7 +1,6 @@
 import { readFileSync } from 'node:fs';
-import { built, eventually } from './harness.js';
+import { built, eventually, PING } from './harness.js';
 
-const PING = '\0\0\0\x02\x01\x02';
 /** On the board: where the checkers of a long game start, and the six points that one die can take them to. */
 const HEAD = [729, 90];
 const AFTER_HEAD = [685, 639, 594, 549, 504, 418].map((x) => [x, 90]);

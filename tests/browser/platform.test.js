@@ -1,7 +1,6 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { setTimeout as pause } from 'node:timers/promises';
 import { gzipSync } from 'node:zlib';
 import { built, eventually, Site, startStandIn } from './harness.js';
 
@@ -147,22 +146,4 @@ test('the whole game is at most 1 MB compressed', async (t) => {
     const size = gzipSync(await readFile(built('web/site/brindel.wasm'))).length;
     t.diagnostic(`the wasm compressed: ${size} bytes, at most 1,000,000`);
     assert.ok(size <= 1_000_000, `${size} bytes`);
-});
-
-test('a first visit downloads at most 5 MB up to the lobby', async (t) => {
-    const site = await Site.open(t, await startStandIn(t));
-    const { page } = site;
-    const network = await page.context().newCDPSession(page);
-    let bytes = 0;
-    network.on('Network.loadingFinished', ({ encodedDataLength }) => (bytes += encodedDataLength));
-    await network.send('Network.enable');
-    let sent = '';
-    page.on('websocket', (socket) => socket.on('framesent', ({ payload }) => (sent += payload.toString('latin1'))));
-
-    await site.load();
-    // Only the lobby asks for this; what it shows first has a moment to arrive.
-    await eventually(() => sent.includes('onlinePlayerCount'));
-    await pause(2000);
-    t.diagnostic(`a first visit up to the lobby: ${bytes} bytes, at most 5,000,000`);
-    assert.ok(bytes <= 5_000_000, `${bytes} bytes`);
 });

@@ -17,5 +17,7 @@ struct Figure {
 std::vector<Figure> frameFigures();
 /// The figures of whole sessions: start-up, video memory and the heap over many games.
 std::vector<Figure> sessionFigures();
+/// The figures of the real programs: the page's visits over a phone's link and the desktop window's start-up.
+std::vector<Figure> realFigures();
 
 }  // namespace bench

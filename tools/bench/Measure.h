@@ -10,6 +10,9 @@
 /// The means that the figures share: the client in a few familiar places, and ways to time its frames.
 namespace bench {
 
+/// What the client waits for on purpose between the guest button and the lobby.
+inline constexpr double FIXED_TIMERS_MS = 400;
+
 /// The CPU time that this thread has used, in milliseconds.
 double threadMilliseconds();
 double median(std::vector<double> values);

@@ -15,8 +15,6 @@ namespace {
 
 using support::Driver;
 
-/// What the client waits for on purpose between the guest button and the lobby.
-constexpr double FIXED_TIMERS_MS = 400;
 constexpr double MEGABYTE = 1024.0 * 1024;
 constexpr double KILOBYTE = 1024;
 

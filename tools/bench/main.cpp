@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     std::vector<bench::Figure> figures = bench::frameFigures();
     for (bench::Figure& figure : bench::sessionFigures()) figures.push_back(std::move(figure));
+    for (bench::Figure& figure : bench::realFigures()) figures.push_back(std::move(figure));
     const std::vector<std::string_view> chosen(argv + 1, argv + argc);
     if (!chosen.empty()) {
         std::erase_if(figures, [&](const bench::Figure& figure) {

@@ -1,0 +1,65 @@
+// Times the real programs for brindel-bench, and prints one "name value" line for each figure:
+// node measure.js visits   the plain page over a phone's link, a first visit and a return visit
+// node measure.js window   the desktop client's window, from a click on the guest button to the lobby
+import { access } from 'node:fs/promises';
+import { timeGuestToLobby } from './desktop.js';
+import { built, CHROMIUM, program } from './harness.js';
+import { described, visitTwice } from './visits.js';
+
+/** Takes what to do at the end, as a test does. */
+class Ending {
+    #steps = [];
+
+    after(step) {
+        this.#steps.push(step);
+    }
+
+    async run() {
+        for (const step of this.#steps.reverse()) await step();
+    }
+}
+
+const needs = {
+    visits: [
+        [built('web/site/brindel.wasm'), 'the web build'],
+        [CHROMIUM.executablePath, 'Chromium'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
+    window: [
+        [program('brindel'), 'the desktop client'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
+};
+
+const measures = {
+    async visits(t) {
+        const { first, again } = await visitTwice(t);
+        for (const visit of [first, again]) {
+            if (visit.errors.length > 0) throw new Error(visit.errors.join('\n'));
+        }
+        console.error(`first visit: ${described(first)}; return visit: ${described(again)}`);
+        console.log(`first_visit_s ${first.seconds.toFixed(2)}`);
+        console.log(`return_visit_s ${again.seconds.toFixed(2)}`);
+    },
+    async window(t) {
+        console.log(`window_startup_s ${(await timeGuestToLobby(t)).toFixed(3)}`);
+    },
+};
+
+const [what] = process.argv.slice(2);
+if (!measures[what]) {
+    console.error(`usage: node measure.js ${Object.keys(measures).join('|')}`);
+    process.exit(2);
+}
+for (const [file, name] of needs[what]) {
+    await access(file).catch(() => {
+        console.error(`${name} is missing: ${file}`);
+        process.exit(3);
+    });
+}
+const ending = new Ending();
+try {
+    await measures[what](ending);
+} finally {
+    await ending.run();
+}
