@@ -12,9 +12,7 @@ const NOTHING = '(nothing)';
 async function openProbe(t, { query, device } = {}) {
     const site = await Site.open(t, await startStandIn(t), device);
     const { page } = site;
-    for (const file of ['brindel.js', 'brindel.wasm']) {
-        await page.route(`**/${file}`, (route) => route.fulfill({ path: built('web/probe', file) }));
-    }
+    await site.replaceProgram('probe');
     await page.addInitScript(() => {
         window.reports = {};
         window.report = (name, ...values) => (reports[name] = values);
