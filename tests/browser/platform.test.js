@@ -1,4 +1,6 @@
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
@@ -163,4 +165,29 @@ test('a first visit downloads at most 5 MB up to the lobby', async (t) => {
     await pause(2000);
     t.diagnostic(`a first visit up to the lobby: ${bytes} bytes, at most 5,000,000`);
     assert.ok(bytes <= 5_000_000, `${bytes} bytes`);
+});
+
+test('the page asks for each file of the site once, by an address that follows its content', async (t) => {
+    const site = await Site.open(t, await startStandIn(t));
+    const { page } = site;
+    const asked = [];
+    page.on('request', (request) => asked.push(new URL(request.url())));
+    let sent = '';
+    page.on('websocket', (socket) => socket.on('framesent', ({ payload }) => (sent += payload.toString('latin1'))));
+
+    await site.load();
+    await eventually(() => sent.includes('onlinePlayerCount'));
+
+    // The page and its settings keep their names; the content host and the services are not the site's files.
+    const files = asked.filter(({ origin, pathname }) => origin === new URL(site.address).origin &&
+        !['/', '/settings.json'].includes(pathname) && existsSync(built('web/site', pathname)));
+    assert.ok(files.length > 20, `${files.length} files`);
+    for (const { pathname, searchParams } of files) {
+        const hash = createHash('sha256').update(await readFile(built('web/site', pathname))).digest('hex');
+        assert.equal(searchParams.get('v'), hash.slice(0, 16), pathname);
+    }
+    // What the page preloads is what the program takes.
+    const times = (name) => files.filter(({ pathname }) => pathname === name).length;
+    assert.equal(times('/brindel.wasm'), 1);
+    assert.equal(times('/bundle/app/splash.webp'), 1);
 });

@@ -25,6 +25,7 @@ async function fetchText(address) {
  */
 export async function start({ canvas: element, parameters }) {
     const site = new URL('..', import.meta.url);
+    const arriving = Promise.all([import(new URL('brindel.js', site)), fetchText(new URL('settings.json', site))]);
     const fonts = new Fonts(new URL('fonts/', site));
     // The program's own file is fetched at the address that the page has preloaded.
     const program = { locateFile: (name) => versioned(new URL(name, site)) };
@@ -33,12 +34,9 @@ export async function start({ canvas: element, parameters }) {
         canvas.fit();
         program.runFrame?.();
     });
-    // Made before the program arrives, since making its drawing context takes the browser a while.
+    // Made while the program arrives, since making its drawing context takes the browser a while.
     const canvas = new Canvas(element, frames);
-    const [{ default: instantiate }, settings] = await Promise.all([
-        import(new URL('brindel.js', site)),
-        fetchText(new URL('settings.json', site)),
-    ]);
+    const [{ default: instantiate }, settings] = await arriving;
     let failure = null;
 
     program.browser = {
