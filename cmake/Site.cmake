@@ -56,7 +56,7 @@ versioned_address(page.css address_of_page.css)
 # fonts, which the program waits for before it starts.
 set(preloads "")
 foreach(name IN LISTS files)
-    if(name MATCHES "\\.js$" AND NOT name MATCHES "^local/")
+    if(name MATCHES "\\.js$" AND NOT name MATCHES "^local/|-worker\\.js$")
         string(APPEND preloads "\n    <link rel=\"modulepreload\" href=\"${address_of_${name}}\">")
     elseif(name MATCHES "^fonts/.*\\.woff2$")
         string(APPEND preloads

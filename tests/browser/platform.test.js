@@ -61,6 +61,16 @@ test('draws, takes a click, rests when idle and survives a lost context', async 
     await eventually(() => site.colorAt(200, 250), GREEN);
 });
 
+test('a picture that can\'t be decoded fails alone', async (t) => {
+    const { page, heard } = await openProbe(t);
+    const files = { broken: 'not a picture', cut: 'cut picture', picture: 'picture' };
+    // Asked together, so that all are on their way at once.
+    await page.evaluate((files) => Object.entries(files).forEach(([name, file]) => brindel.decode(file, name)), files);
+    assert.deepEqual(await heard('broken'), [NOTHING]);
+    assert.deepEqual(await heard('cut'), [NOTHING]);
+    assert.deepEqual(await heard('picture'), ['2x1']);
+});
+
 test('a dense touch screen gets true pixels and takes a finger', async (t) => {
     const { site, page, heard } = await openProbe(t, { device: { deviceScaleFactor: 2, hasTouch: true } });
     const size = () => site.canvas.evaluate(({ width, height }) => [width, height]);
