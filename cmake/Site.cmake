@@ -69,6 +69,11 @@ foreach(name IN LISTS files)
     string(REPLACE "=\"${name}\"" "=\"${address_of_${name}}\"" page "${page}")
 endforeach()
 string(SUBSTRING "${map}" 1 -1 map)
-string(REPLACE "<script type=\"importmap\">{}</script>"
+set(placeholder "<script type=\"importmap\">{}</script>")
+string(FIND "${page}" "${placeholder}" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "web/index.html needs ${placeholder} before its first script, for the build to fill in.")
+endif()
+string(REPLACE "${placeholder}"
     "<script type=\"importmap\">{\n    \"imports\": {${map}\n    }\n}</script>${preloads}" page "${page}")
 write_if_changed("${SITE}/index.html" "${page}")
