@@ -65,7 +65,12 @@ class Decoders {
     }
 }
 
-let decoders = Decoders.usable() ? new Decoders() : null;
+let decoders = null;
+try {
+    if (Decoders.usable()) decoders = new Decoders();
+} catch {
+    // A page that may not start workers decodes its pictures itself.
+}
 
 export const images = {
     decode(bytes) {
