@@ -1,8 +1,79 @@
-# Script behind the target "site": copies what has changed from the SOURCE tree and the packed CONTENT into SITE.
+# Script behind the target "site": copies what has changed from the SOURCE tree and the packed CONTENT into SITE, then
+# gives every file of the site but the page and its settings an address that changes with its content.
+#
+# Such an address is the file's name with "?v=" and the start of its SHA-256. The page names its own files so, and its
+# import map carries the address of every other file, for the modules' imports and for the scripts, which look
+# addresses up with `import.meta.resolve`. The page itself and settings.json keep their names, and are revalidated.
 
 if(NOT EXISTS "${CONTENT}/2x")
     message(FATAL_ERROR "The content is not packed yet: build the target \"content\" of a native preset first.")
 endif()
-file(COPY "${SOURCE}/web/" "${SOURCE}/settings.json" DESTINATION "${SITE}" PATTERN CMakeLists.txt EXCLUDE)
+file(COPY "${SOURCE}/web/" "${SOURCE}/settings.json" DESTINATION "${SITE}"
+    PATTERN CMakeLists.txt EXCLUDE PATTERN index.html EXCLUDE PATTERN page.css EXCLUDE)
 file(COPY "${SOURCE}/src/platform/web/browser" DESTINATION "${SITE}")
 file(COPY "${CONTENT}/app" "${CONTENT}/2x" DESTINATION "${SITE}/bundle")
+
+# Writes only a changed text, so that an unchanged site keeps its files' times.
+function(write_if_changed file text)
+    if(EXISTS "${file}")
+        file(READ "${file}" old)
+        if(old STREQUAL text)
+            return()
+        endif()
+    endif()
+    file(WRITE "${file}" "${text}")
+endfunction()
+
+function(versioned_address name result)
+    file(SHA256 "${SITE}/${name}" hash)
+    string(SUBSTRING "${hash}" 0 16 hash)
+    set(${result} "${name}?v=${hash}" PARENT_SCOPE)
+endfunction()
+
+# A name that needs no escaping in a URL or in JSON is looked up as it is; the rest keep their plain addresses.
+file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
+list(FILTER files INCLUDE REGEX "^[A-Za-z0-9._/-]+$")
+list(REMOVE_ITEM files index.html settings.json page.css)
+list(SORT files)
+
+set(map "")
+foreach(name IN LISTS files)
+    versioned_address("${name}" address)
+    set(address_of_${name} "${address}")
+    string(APPEND map ",\n        \"./${name}\": \"./${address}\"")
+endforeach()
+
+# The stylesheet names pictures and fonts, so its own address follows theirs.
+file(READ "${SOURCE}/web/page.css" css)
+foreach(name IN LISTS files)
+    string(REPLACE "url(${name})" "url(${address_of_${name}})" css "${css}")
+endforeach()
+write_if_changed("${SITE}/page.css" "${css}")
+list(APPEND files page.css)
+versioned_address(page.css address_of_page.css)
+
+# The modules of the page's own graph are fetched at once, rather than one level of imports after another; so are the
+# fonts, which the program waits for before it starts.
+set(preloads "")
+foreach(name IN LISTS files)
+    if(name MATCHES "\\.js$" AND NOT name MATCHES "^local/|-worker\\.js$")
+        string(APPEND preloads "\n    <link rel=\"modulepreload\" href=\"${address_of_${name}}\">")
+    elseif(name MATCHES "^fonts/.*\\.woff2$")
+        string(APPEND preloads
+            "\n    <link rel=\"preload\" href=\"${address_of_${name}}\" as=\"font\" type=\"font/woff2\" crossorigin>")
+    endif()
+endforeach()
+
+file(READ "${SOURCE}/web/index.html" page)
+foreach(name IN LISTS files)
+    string(REPLACE "=\"${name}\"" "=\"${address_of_${name}}\"" page "${page}")
+endforeach()
+string(SUBSTRING "${map}" 1 -1 map)
+set(placeholder "<script type=\"importmap\">{}</script>")
+string(FIND "${page}" "${placeholder}" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "web/index.html needs ${placeholder} before its first script, for the build to fill in.")
+endif()
+string(REPLACE "${placeholder}"
+    "<script type=\"importmap\">{\n    \"imports\": {${map}\n    }\n}</script>${preloads}" page "${page}")
+write_if_changed("${SITE}/index.html" "${page}")

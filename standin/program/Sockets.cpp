@@ -119,20 +119,25 @@ private:
 
         WebResponse answer;
         if (request.method() != http::verb::options) {
-            answer = _standIn.web().handle(
-                WebRequest(request.target(), formFields(request[http::field::content_type], request.body())));
+            WebRequest asked(request.target(), formFields(request[http::field::content_type], request.body()));
+            asked.ifNoneMatch = request[http::field::if_none_match];
+            answer = _standIn.web().handle(asked);
         }
         _response = {static_cast<http::status>(answer.status), request.version()};
         _response.set(http::field::content_type, answer.contentType);
-        _response.set(http::field::cache_control, "no-cache");
+        _response.set(http::field::cache_control, answer.cacheControl);
+        if (!answer.etag.empty()) _response.set(http::field::etag, answer.etag);
         // A page opened as "localhost" still asks 127.0.0.1 for its content.
         _response.set(http::field::access_control_allow_origin, "*");
-        if (!answer.body.empty() && Gzip::suits(answer.contentType) &&
-            request[http::field::accept_encoding].contains("gzip")) {
-            _response.set(http::field::content_encoding, "gzip");
-            answer.body = _gzip.compress(answer.body);
+        if (Gzip::suits(answer.contentType)) {
+            _response.set(http::field::vary, "Accept-Encoding");
+            if (!answer.body.empty() && request[http::field::accept_encoding].contains("gzip")) {
+                _response.set(http::field::content_encoding, "gzip");
+                answer.body = _gzip.compress(answer.body);
+            }
         }
-        _response.content_length(answer.body.size());
+        // A 304 has no body, and says nothing of the length of the one that the client holds.
+        if (answer.status != 304) _response.content_length(answer.body.size());
         if (request.method() != http::verb::head) _response.body() = std::move(answer.body);
         _response.keep_alive(request.keep_alive());
 

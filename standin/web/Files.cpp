@@ -1,6 +1,7 @@
 #include "standin/web/Files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,9 +33,18 @@ std::string contentTypeOf(const fs::path& file) {
     return type == TYPES.end() ? "application/octet-stream" : type->second;
 }
 
+/// A weak validator made from the bytes, since the same file may go out compressed or not.
+std::string validatorOf(std::string_view bytes) {
+    std::uint64_t hash = 14'695'981'039'346'656'037ULL;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211ULL;
+    std::ostringstream tag;
+    tag << "W/\"" << std::hex << hash << '"';
+    return std::move(tag).str();
+}
+
 }  // namespace
 
-WebResponse serveFile(const std::string& folder, const std::string& name) {
+WebResponse serveFile(const std::string& folder, const std::string& name, bool versioned) {
     const WebResponse notFound{.status = 404, .body = "Not found\n"};
     if (folder.empty() || name.find('\0') != std::string::npos) return notFound;
 
@@ -51,7 +61,10 @@ WebResponse serveFile(const std::string& folder, const std::string& name) {
     if (!input) return notFound;
     std::ostringstream bytes;
     bytes << input.rdbuf();
-    return {.contentType = contentTypeOf(name), .body = std::move(bytes).str()};
+    WebResponse response{.contentType = contentTypeOf(name), .body = std::move(bytes).str()};
+    response.etag = validatorOf(response.body);
+    if (versioned) response.cacheControl = "public, max-age=31536000, immutable";
+    return response;
 }
 
 }  // namespace standin

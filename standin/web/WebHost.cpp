@@ -1,5 +1,6 @@
 #include "standin/web/WebHost.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/Guard.h"
@@ -12,6 +13,28 @@ namespace {
 
 constexpr std::string_view CONTENT = "/content/";
 constexpr size_t KEPT_EVENTS = 1000;
+
+/// An address with a version, as the content's and the site's own addresses carry one.
+bool isVersioned(const WebRequest& request) {
+    return !request.field("v").empty();
+}
+
+/// Whether a list of validators, as If-None-Match gives it, holds `etag`; weak ones compare by their opaque part.
+bool holds(std::string_view list, std::string_view etag) {
+    const auto opaque = [](std::string_view tag) {
+        tag.remove_prefix(std::min(tag.find_first_not_of(" \t"), tag.size()));
+        tag.remove_suffix(tag.size() - std::min(tag.find_last_not_of(" \t") + 1, tag.size()));
+        if (tag.starts_with("W/")) tag.remove_prefix(2);
+        return tag;
+    };
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const std::string_view tag = opaque(list.substr(start, end - start));
+        if (tag == "*" || tag == opaque(etag)) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -38,10 +61,11 @@ std::string WebRequest::field(std::string_view name) const {
 
 WebHost::WebHost(const Options& options) : _options(options) {
     route("/", [folder = options.siteFolder](const WebRequest& request) {
-        return serveFile(folder, request.path.substr(1) + (request.path.ends_with('/') ? "index.html" : ""));
+        return serveFile(folder, request.path.substr(1) + (request.path.ends_with('/') ? "index.html" : ""),
+                         isVersioned(request));
     });
     route(std::string(CONTENT), [folder = options.contentFolder](const WebRequest& request) {
-        return serveFile(folder, request.path.substr(CONTENT.size()));
+        return serveFile(folder, request.path.substr(CONTENT.size()), isVersioned(request));
     });
     route("/app/image.php", [this](const WebRequest& request) { return proxyImage(request); });
     route("/events", [this](const WebRequest& request) { return logEvent(request); });
@@ -61,6 +85,10 @@ WebResponse WebHost::handle(const WebRequest& request) const {
         if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) {
             WebResponse response{.status = 500};
             platform::guarded([&] { response = route->second(request); });
+            if (response.status == 200 && !response.etag.empty() && holds(request.ifNoneMatch, response.etag)) {
+                response.status = 304;
+                response.body.clear();
+            }
             return response;
         }
     }

@@ -21,12 +21,16 @@ struct WebRequest {
 
     std::string path;         ///< Decoded.
     platform::Fields fields;  ///< Those of the body, then those of the query. An upload's value is its bytes.
+    std::string ifNoneMatch;  ///< The validators of the copies that the client holds, as its header lists them.
 };
 
 struct WebResponse {
     int status = 200;
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
+    std::string cacheControl = "no-cache";
+    /// A validator of the body; with it, a client that holds the same body is answered 304 without one.
+    std::string etag;
 };
 
 /// Every web host that the client talks to, as one function from request to response: the site at /, the content

@@ -24,6 +24,8 @@ using Arguments = PageBridge::Arguments;
 const std::string NOTHING = "(nothing)";
 constexpr engine::Color RED = 0xFF0000;
 constexpr engine::Color GREEN = 0x00FF00;
+/// The signature and the chunk that gives the size.
+constexpr size_t PNG_HEADER_SIZE = 33;
 
 class Probe {
 public:
@@ -33,6 +35,7 @@ public:
         lendNetwork();
         lendStorage();
         lendText();
+        lendCodecs();
         keep(_platform.window().frame.connect([this] { ++_frames; }));
         lend("frames", [this](const Arguments&) { report({"frames", std::to_string(_frames)}); });
         keep(_platform.bundle().watchDownload([this](float share) {
@@ -61,6 +64,25 @@ private:
                 picture.setX(100);
             }));
         }));
+    }
+
+    /// "decode" takes a file's text, "picture" for a picture of 2 x 1 pixels or "cut picture" for the start of one,
+    /// and a name for its answer, which is the size decoded.
+    void lendCodecs() {
+        lend("decode", [this](const Arguments& in) {
+            const auto decode = [this, answer = in.at(1)](const Bytes& file) {
+                keep(_platform.images().decode(file, [this, answer](const std::optional<Bitmap>& bitmap) {
+                    report({answer,
+                            bitmap ? std::to_string(bitmap->width) + "x" + std::to_string(bitmap->height) : NOTHING});
+                }));
+            };
+            if (!in.at(0).ends_with("picture")) return decode(in.at(0));
+            // A cut picture keeps its header, which is read before the picture goes to the browser's decoder.
+            const size_t kept = in.at(0) == "picture" ? std::string::npos : PNG_HEADER_SIZE;
+            keep(_platform.images().encodePng(
+                {2, 1, std::vector<std::uint8_t>(8, 0x7f)},
+                [decode, kept](std::optional<Bytes> png) { decode(png->substr(0, kept)); }));
+        });
     }
 
     void lendPage() {

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { built, eventually, Site, startStandIn } from './harness.js';
+import { eventually, Site, startStandIn } from './harness.js';
 
 const HOSTILE = `it's "x" \\'}); hacked = 1; // \\ </script><img src=x onerror="hacked=1">\n\u2028\u2029 {PARAMS} {METHOD} %y $& a+b&c#d Нарды 🎲`;
 
@@ -8,9 +8,7 @@ const HOSTILE = `it's "x" \\'}); hacked = 1; // \\ </script><img src=x onerror="
 async function enterLobby(t, edition, { probe = false } = {}) {
     const site = await Site.open(t, await startStandIn(t));
     const { page } = site;
-    for (const file of probe ? ['brindel.js', 'brindel.wasm'] : []) {
-        await page.route(`**/${file}`, (route) => route.fulfill({ path: built('web/social-probe', file) }));
-    }
+    if (probe) await site.replaceProgram('social-probe');
     const frames = { framesent: [], framereceived: [] };
     page.on('websocket', (socket) => {
         for (const [event, list] of Object.entries(frames)) socket.on(event, ({ payload }) => list.push(payload.toString()));

@@ -85,6 +85,14 @@ export class Site {
         });
     }
 
+    /** Serves the program of the web build's folder `name` in the game's place, whatever version its address carries. */
+    async replaceProgram(name) {
+        for (const file of ['brindel.js', 'brindel.wasm']) {
+            const isFile = (address) => address.pathname === `/${file}`;
+            await this.page.route(isFile, (route) => route.fulfill({ path: built('web', name, file) }));
+        }
+    }
+
     /** Opens the hosting page and waits until the program runs. */
     async load(query = '') {
         await this.page.goto(`${this.address}/${query}`);

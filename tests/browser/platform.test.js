@@ -1,4 +1,6 @@
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
@@ -11,9 +13,7 @@ const NOTHING = '(nothing)';
 async function openProbe(t, { query, device } = {}) {
     const site = await Site.open(t, await startStandIn(t), device);
     const { page } = site;
-    for (const file of ['brindel.js', 'brindel.wasm']) {
-        await page.route(`**/${file}`, (route) => route.fulfill({ path: built('web/probe', file) }));
-    }
+    await site.replaceProgram('probe');
     await page.addInitScript(() => {
         window.reports = {};
         window.report = (name, ...values) => (reports[name] = values);
@@ -58,6 +58,16 @@ test('draws, takes a click, rests when idle and survives a lost context', async 
     await eventually(() => site.colorAt(50, 50), GREEN);
     await eventually(() => site.colorAt(150, 50), BLUE);
     await eventually(() => site.colorAt(200, 250), GREEN);
+});
+
+test('a picture that can\'t be decoded fails alone', async (t) => {
+    const { page, heard } = await openProbe(t);
+    const files = { broken: 'not a picture', cut: 'cut picture', picture: 'picture' };
+    // Asked together, so that all are on their way at once.
+    await page.evaluate((files) => Object.entries(files).forEach(([name, file]) => brindel.decode(file, name)), files);
+    assert.deepEqual(await heard('broken'), [NOTHING]);
+    assert.deepEqual(await heard('cut'), [NOTHING]);
+    assert.deepEqual(await heard('picture'), ['2x1']);
 });
 
 test('a dense touch screen gets true pixels and takes a finger', async (t) => {
@@ -146,4 +156,29 @@ test('the whole game is at most 1 MB compressed', async (t) => {
     const size = gzipSync(await readFile(built('web/site/brindel.wasm'))).length;
     t.diagnostic(`the wasm compressed: ${size} bytes, at most 1,000,000`);
     assert.ok(size <= 1_000_000, `${size} bytes`);
+});
+
+test('the page asks for each file of the site once, by an address that follows its content', async (t) => {
+    const site = await Site.open(t, await startStandIn(t));
+    const { page } = site;
+    const asked = [];
+    page.on('request', (request) => asked.push(new URL(request.url())));
+    let sent = '';
+    page.on('websocket', (socket) => socket.on('framesent', ({ payload }) => (sent += payload.toString('latin1'))));
+
+    await site.load();
+    await eventually(() => sent.includes('onlinePlayerCount'));
+
+    // The page and its settings keep their names; the content host and the services are not the site's files.
+    const files = asked.filter(({ origin, pathname }) => origin === new URL(site.address).origin &&
+        !['/', '/settings.json'].includes(pathname) && existsSync(built('web/site', pathname)));
+    assert.ok(files.length > 20, `${files.length} files`);
+    for (const { pathname, searchParams } of files) {
+        const hash = createHash('sha256').update(await readFile(built('web/site', pathname))).digest('hex');
+        assert.equal(searchParams.get('v'), hash.slice(0, 16), pathname);
+    }
+    // What the page preloads is what the program takes.
+    const times = (name) => files.filter(({ pathname }) => pathname === name).length;
+    assert.equal(times('/brindel.wasm'), 1);
+    assert.equal(times('/bundle/app/splash.webp'), 1);
 });

@@ -49,6 +49,38 @@ TEST_F(StandinWeb, ServesItsFoldersAndNothingOutsideThem) {
     }
 }
 
+TEST_F(StandinWeb, FilesCarryAValidatorAndThoseWithAVersionAreKeptForGood) {
+    StandIn server(options);
+    const auto get = [&](const std::string& target, const std::string& held = {}) {
+        WebRequest request(target);
+        request.ifNoneMatch = held;
+        return server.web().handle(request);
+    };
+    const WebResponse page = get("/");
+    ASSERT_FALSE(page.etag.empty());
+    EXPECT_EQ(page.cacheControl, "no-cache");
+    EXPECT_EQ(get("/content/portraits/1.png?v=3").cacheControl, "public, max-age=31536000, immutable");
+    EXPECT_EQ(get("/content/portraits/1.png?v=").cacheControl, "no-cache");
+    EXPECT_NE(get("/content/portraits/1.png").etag, page.etag);
+
+    std::string bare = page.etag;
+    bare.erase(0, 2);
+    for (const std::string& held : {page.etag, bare, "\"other\", " + page.etag + " ", std::string("*")}) {
+        const WebResponse again = get("/", held);
+        EXPECT_EQ(again.status, 304) << held;
+        EXPECT_EQ(again.body, "") << held;
+        EXPECT_EQ(again.etag, page.etag) << held;
+    }
+    EXPECT_EQ(get("/", "\"other\"").status, 200);
+    EXPECT_EQ(get("/nothing", "*").status, 404);
+
+    std::ofstream(root / "site/index.html") << "changed";
+    const WebResponse changed = get("/", page.etag);
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_EQ(changed.body, "changed");
+    EXPECT_NE(changed.etag, page.etag);
+}
+
 TEST_F(StandinWeb, TheImageProxyNeedsItsPasswordAndKnowsOnlyOurContent) {
     StandIn server(options);
     const auto settings = nlohmann::json::parse(support::defaultSettings());
@@ -132,7 +164,19 @@ TEST_F(StandinSockets, ALoginAndAPingOverTcpAndABrokenFrameEndsTheLink) {
 TEST_F(StandinSockets, TheWebPortServesGzipAndThenTheSameLinkAsAWebSocket) {
     TcpClient page(sockets.webPort());
     page.write("GET / HTTP/1.1\r\nAccept-Encoding: gzip, br\r\nConnection: close\r\n\r\n");
-    EXPECT_THAT(page.readUntil("\r\n\r\n\x1f\x8b"), HasSubstr("Content-Encoding: gzip"));
+    const std::string headers = page.readUntil("\r\n\r\n\x1f\x8b");
+    EXPECT_THAT(headers, HasSubstr("Content-Encoding: gzip"));
+    EXPECT_THAT(headers, HasSubstr("Vary: Accept-Encoding"));
+    const std::string etag = headers.substr(headers.find("ETag: ") + 6,
+                                            headers.find("\r\n", headers.find("ETag: ")) - headers.find("ETag: ") - 6);
+
+    // Held, the page comes back as a bare 304, and the link stays open for the next request.
+    TcpClient revisit(sockets.webPort());
+    revisit.write("GET / HTTP/1.1\r\nIf-None-Match: " + etag + "\r\n\r\nGET /index.html HTTP/1.1\r\n\r\n");
+    const std::string first = revisit.readUntil("\r\n\r\n");
+    EXPECT_THAT(first, HasSubstr(" 304 "));
+    EXPECT_THAT(first, HasSubstr("ETag: " + etag));
+    EXPECT_THAT(revisit.readUntil("\r\n\r\n"), HasSubstr(" 200 "));
 
     TcpClient client(sockets.webPort());
     client.write(

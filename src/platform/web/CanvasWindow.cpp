@@ -23,7 +23,9 @@ PixelSize toSize(const Value& size) {
 CanvasWindow::Context::Context() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
+    // As canvas.js makes the context ahead of the program. No extension is used, and turning them all on is slow.
     attributes.alpha = attributes.depth = attributes.antialias = false;
+    attributes.enableExtensionsByDefault = false;
     const auto selector = script::service("canvas").call<std::string>("selector");
     const auto context = emscripten_webgl_create_context(selector.c_str(), &attributes);
     if (context <= 0) throw std::runtime_error("This browser has no WebGL.");

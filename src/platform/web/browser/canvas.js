@@ -3,6 +3,8 @@ const Phase = { HOVER: 0, DOWN: 1, MOVE: 2, UP: 3, CANCEL: 4, LEAVE: 5 };
 const MOUSE = 0;
 /** By the wheel event's `deltaMode`: pixels, lines, pages. */
 const NOTCH = [100, 3, 1];
+/** What the program asks of its WebGL context; the browser hands the program the context made here with them. */
+const CONTEXT = { alpha: false, depth: false, antialias: false };
 
 /** The canvas at the screen's true pixel density, with its pointers. */
 export class Canvas {
@@ -17,6 +19,7 @@ export class Canvas {
     constructor(element, frames) {
         this.#element = element;
         this.#frames = frames;
+        element.getContext('webgl', CONTEXT);
         this.#measure();
         this.fit();
         new ResizeObserver(() => this.#resized()).observe(element);

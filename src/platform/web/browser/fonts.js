@@ -1,3 +1,5 @@
+import { versioned } from './addresses.js';
+
 /** The files that each face tries in turn. */
 const FACES = {
     myriad_bold: ['bold', 'bold-arabic', 'semi-bold'],
@@ -23,7 +25,7 @@ export class Fonts {
 
     constructor(folder) {
         this.#downloads = [...new Set(Object.values(FACES).flat())].map((file) => {
-            const font = new FontFace(familyOf(file), `url("${new URL(`${file}.woff2`, folder)}")`);
+            const font = new FontFace(familyOf(file), `url("${versioned(new URL(`${file}.woff2`, folder))}")`);
             document.fonts.add(font);
             return font.load().catch(() => {});
         });

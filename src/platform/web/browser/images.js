@@ -1,17 +1,80 @@
+import { versioned } from './addresses.js';
+
 /** A 2D canvas in main memory, from which pixels are cheap to read. */
 export function newContext(width, height) {
     const canvas = Object.assign(document.createElement('canvas'), { width, height });
     return canvas.getContext('2d', { willReadFrequently: true });
 }
 
+async function decodeHere(bytes) {
+    const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
+    const { width, height } = picture;
+    const context = newContext(width, height);
+    context.drawImage(picture, 0, 0);
+    picture.close();
+    return context.getImageData(0, 0, width, height);
+}
+
+/**
+ * Workers that decode pictures side by side. Drawing a large picture into a canvas and reading its pixels back takes
+ * long enough to hold up the frames, and the start-up decodes a dozen of them at once.
+ */
+class Decoders {
+    #workers = [];
+    #next = 0;
+    #waiting = new Map();
+    #lastId = 0;
+
+    static usable() {
+        return typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
+    }
+
+    /** Starts the workers at once, so that they are ready when the first picture arrives. */
+    constructor() {
+        const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency ?? 2) - 1));
+        const address = versioned(new URL('decoding-worker.js', import.meta.url));
+        for (let i = 0; i < count; i++) this.#workers.push(this.#worker(address));
+    }
+
+    decode(bytes) {
+        const worker = this.#workers[this.#next++ % this.#workers.length];
+        const id = ++this.#lastId;
+        const copy = bytes.slice();
+        return new Promise((resolve, reject) => {
+            this.#waiting.set(id, { resolve, reject, bytes: copy });
+            worker.postMessage({ id, bytes: copy });
+        });
+    }
+
+    #worker(address) {
+        const worker = new Worker(address);
+        worker.onmessage = ({ data: { id, image } }) => {
+            const waiting = this.#waiting.get(id);
+            this.#waiting.delete(id);
+            if (image) waiting?.resolve(image);
+            else waiting?.reject(new Error('The picture cannot be decoded.'));
+        };
+        // A worker that can't run leaves every picture to the page, those on their way too.
+        worker.onerror = () => {
+            decoders = null;
+            for (const { resolve, bytes } of this.#waiting.values()) resolve(decodeHere(bytes));
+            this.#waiting.clear();
+            for (const each of this.#workers) each.terminate();
+        };
+        return worker;
+    }
+}
+
+let decoders = null;
+try {
+    if (Decoders.usable()) decoders = new Decoders();
+} catch {
+    // A page that may not start workers decodes its pictures itself.
+}
+
 export const images = {
-    async decode(bytes) {
-        const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
-        const { width, height } = picture;
-        const context = newContext(width, height);
-        context.drawImage(picture, 0, 0);
-        picture.close();
-        return context.getImageData(0, 0, width, height);
+    decode(bytes) {
+        return decoders ? decoders.decode(bytes) : decodeHere(bytes);
     },
 
     async encode(pixels, width, height, type, quality) {

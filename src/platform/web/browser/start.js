@@ -1,3 +1,4 @@
+import { versioned } from './addresses.js';
 import { Canvas } from './canvas.js';
 import { device } from './device.js';
 import { Fonts } from './fonts.js';
@@ -24,19 +25,18 @@ async function fetchText(address) {
  */
 export async function start({ canvas: element, parameters }) {
     const site = new URL('..', import.meta.url);
+    const arriving = Promise.all([import(new URL('brindel.js', site)), fetchText(new URL('settings.json', site))]);
     const fonts = new Fonts(new URL('fonts/', site));
-    const [{ default: instantiate }, settings] = await Promise.all([
-        import(new URL('brindel.js', site)),
-        fetchText(new URL('settings.json', site)),
-    ]);
-
-    const program = {};
+    // The program's own file is fetched at the address that the page has preloaded.
+    const program = { locateFile: (name) => versioned(new URL(name, site)) };
     // The canvas may ask for a frame before the program has started; the program asks for its own first one.
     const frames = new Frames(() => {
         canvas.fit();
         program.runFrame?.();
     });
+    // Made while the program arrives, since making its drawing context takes the browser a while.
     const canvas = new Canvas(element, frames);
+    const [{ default: instantiate }, settings] = await arriving;
     let failure = null;
 
     program.browser = {

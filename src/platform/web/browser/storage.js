@@ -1,3 +1,5 @@
+import { versioned } from './addresses.js';
+
 const NAME = 'brindel';
 const FILES = 'files';
 
@@ -62,7 +64,7 @@ export class Bundle {
     }
 
     async read(path) {
-        const response = await fetch(new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder));
+        const response = await fetch(versioned(new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder)));
         return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
     }
 }
