@@ -38,6 +38,10 @@ std::string encodePng(const Picture& picture) {
 }
 
 std::string encodeWebp(const Picture& picture, int quality) {
+    return encodeWebp(picture, WebpLook{.quality = quality});
+}
+
+std::string encodeWebp(const Picture& picture, const WebpLook& look) {
     std::vector<std::uint32_t> pixels = picture.pixels();
     for (std::uint32_t& pixel : pixels) {
         pixel = straightened(pixel);
@@ -45,12 +49,20 @@ std::string encodeWebp(const Picture& picture, int quality) {
 
     WebPConfig config;
     WebPPicture source;
-    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, static_cast<float>(quality)) || !WebPPictureInit(&source)) {
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, static_cast<float>(look.quality)) ||
+        !WebPPictureInit(&source)) {
         throw std::runtime_error("the WebP library does not match its header");
     }
     config.method = 6;         // the slowest and smallest: pictures are encoded once and downloaded often
     config.use_sharp_yuv = 1;  // keeps thin brass lines from smearing into their ground
     config.thread_level = 1;
+    config.autofilter = 1;       // the deblocking that suits each picture: truer at the same size
+    config.alpha_filtering = 2;  // the best predictor for the alpha plane, which stays as it is: only smaller
+    config.alpha_quality = look.alphaQuality;
+    config.sns_strength = look.textureMasking;
+    if (!WebPValidateConfig(&config)) {
+        throw std::runtime_error("the WebP settings are out of range");
+    }
 
     std::string bytes;
     source.use_argb = 1;

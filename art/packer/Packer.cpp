@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* MANIFEST = ".manifest";
 constexpr const char* OWN_CODE = "packer";
-constexpr int LAYOUT_QUALITY = 75;
+/// All seven atlases load before the lobby. Their busy textures (boards, wood, brocade) hide coarser colours, and
+/// 40-odd alpha levels, set where the shadows' values lie, keep every fall-off smooth at a fraction of the bytes.
+constexpr WebpLook LAYOUT_LOOK{.quality = 53, .alphaQuality = 73, .textureMasking = 100};
 
 }  // namespace
 
@@ -94,7 +96,7 @@ std::vector<Packer::Task> Packer::atlasTasks(const std::vector<Task>& tasks) con
                 }
                 const PackedAtlas packed = atlas.pack();
                 output.addFile(stem + ".xml", packed.regionList);
-                output.addFile(stem + ".webp", encodeWebp(packed.texture, LAYOUT_QUALITY));
+                output.addFile(stem + ".webp", encodeWebp(packed.texture, LAYOUT_LOOK));
             };
             packing.push_back({{.name = stem, .sources = {}, .run = pack}, digest(summary)});
         }

@@ -1,10 +1,14 @@
 #include "layout/LayoutJobs.h"
 #include "packer/Atlas.h"
+#include "packer/Encode.h"
 #include "packer/Packer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <webp/decode.h>
+
+#include <cmath>
 
 namespace art {
 namespace {
@@ -141,6 +145,39 @@ TEST(Atlas, EqualPicturesShareAPlaceAndAnOverfullAtlasNamesItsLargest) {
     atlas.add(Region::of("Large", filled(56, 56, 0xFF445566), 1), "Large.xml");
     EXPECT_THAT([&] { atlas.pack(64); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("overfull"), HasSubstr("Large.xml"))));
+}
+
+TEST(Encoding, FewerAlphaLevelsKeepASoftShadowWithinFiveOfItsFallOffForFewerBytes) {
+    // A die's shadow: black, fading from half opacity at the centre to nothing over 90 pixels, with the
+    // one-level grain that a drawn blur leaves.
+    Picture shadow(200, 200);
+    std::uint32_t grain = 1;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            grain = grain * 1103515245 + 12345;
+            const double fall = std::max(0.0, 1 - std::hypot(x - 100, y - 100) / 90);
+            const long alpha = fall > 0 ? std::lround(128 * fall * fall) + static_cast<long>(grain >> 30 & 1) : 0;
+            shadow.at(x, y) = static_cast<std::uint32_t>(alpha) << 24;
+        }
+    }
+    const auto worstAlpha = [&](const std::string& file) {
+        int width = 0;
+        int height = 0;
+        std::uint8_t* pixels =
+            WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &width, &height);
+        EXPECT_TRUE(pixels != nullptr && width == 200 && height == 200);
+        int worst = 0;
+        for (int i = 0; pixels && i < width * height; ++i) {
+            worst = std::max(worst, std::abs(pixels[4 * i + 3] - static_cast<int>(shadow.pixels()[i] >> 24)));
+        }
+        WebPFree(pixels);
+        return worst;
+    };
+    const std::string lossless = encodeWebp(shadow, WebpLook{.quality = 53});
+    const std::string levelled = encodeWebp(shadow, WebpLook{.quality = 53, .alphaQuality = 73});
+    EXPECT_EQ(worstAlpha(lossless), 0);
+    EXPECT_LE(worstAlpha(levelled), 5);
+    EXPECT_LT(levelled.size(), lossless.size());
 }
 
 }  // namespace

@@ -9,8 +9,10 @@ void addDiceJob(std::vector<Job>& jobs) {
                         Sketches frames;
                         for (const Pose& pose : rollPoses())
                             frames.push_back({frameName("Dice", frames.size()), drawDie(pose)});
-                        // Small and always moving when they are seen, so they are fetched at start-up for less.
-                        publishAtlas(output, "media/layout/Dice", frames, 75);
+                        // Fetched at start-up and always moving when they are seen; the faces that come to rest
+                        // are plain ivory and ink, which keep their look at a low quality too.
+                        publishAtlas(output, "media/layout/Dice", frames,
+                                     {.quality = 45, .alphaQuality = 73, .textureMasking = 80});
                     }});
 }
 

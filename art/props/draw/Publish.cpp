@@ -16,11 +16,11 @@ void publishRegions(Output& output, const Sketches& sketches) {
     }
 }
 
-void publishAtlas(Output& output, const std::string& path, const Sketches& sketches, int quality) {
+void publishAtlas(Output& output, const std::string& path, const Sketches& sketches, const WebpLook& look) {
     for (const Scale& scale : SCALES) {
         const PackedAtlas packed = pack(sketches, scale.density);
         const std::string stem = scale.folder + ('/' + path);
-        output.addFile(stem + ".png", encodeWebp(packed.texture, quality));
+        output.addFile(stem + ".png", encodeWebp(packed.texture, look));
         output.addFile(stem + ".xml", packed.regionList);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packer/Atlas.h"
+#include "packer/Encode.h"
 #include "packer/Job.h"
 #include "props/draw/Sketch.h"
 
@@ -18,7 +19,8 @@ PackedAtlas pack(const Sketches& sketches, double density);
 void publishRegions(Output& output, const Sketches& sketches);
 
 /// Writes an atlas of its own, `path`.png and `path`.xml, at both scales.
-void publishAtlas(Output& output, const std::string& path, const Sketches& sketches, int quality = 90);
+void publishAtlas(Output& output, const std::string& path, const Sketches& sketches,
+                  const WebpLook& look = {.quality = 90});
 
 /// Writes `path`.png at both scales.
 void publishPicture(Output& output, const std::string& path, const Sketch& sketch, int quality = 88);

@@ -45,7 +45,10 @@ void publishSplash(Output& output, const Brand& brand) {
     for (const Wording& wording : WORDINGS) pictures.push_back({wording.logo, brand.drawLogo(wording.game)});
     const PackedAtlas packed = pack(pictures, Sketch::DENSITY);
     output.addFile("app/splash.xml", packed.regionList);
-    output.addFile("app/splash.webp", encodeWebp(packed.texture, 80));
+    // The first thing fetched: its strewn checkers and logos are busy enough to hide coarser colours, and its
+    // soft shadows keep their fall-off with 40-odd alpha levels.
+    output.addFile("app/splash.webp",
+                   encodeWebp(packed.texture, {.quality = 55, .alphaQuality = 73, .textureMasking = 100}));
     output.addFile("app/background.webp", encodeWebp(brand.drawBackdrop().picture(), 80));
 }
 
