@@ -123,6 +123,20 @@ TEST_F(Link, TenUnansweredPingsInARowEndTheLinkAndOneAttemptFollowsTwoSecondsLat
     EXPECT_THAT(sentActions(), testing::Not(testing::Contains("notifications")));
 }
 
+TEST_F(Link, NoPingGoesOutBeforeTheSplashHasGoneHoweverLongItTakes) {
+    answerPings(false);
+    beginLogIn();
+    wait(30'000);
+    EXPECT_TRUE(taken<PingRequest>().empty());
+    EXPECT_EQ(attempts(), 1u);
+
+    receive(support::sampleMessage("updateUserVariable"));
+    awaitLobby();
+    wait(9500);
+    EXPECT_EQ(taken<PingRequest>().size(), 9u) << "counted from the lobby on";
+    EXPECT_FALSE(bannerShows());
+}
+
 class FailedReconnect : public Link, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FailedReconnect, EndsInAWarningThatLogsOut) {
