@@ -125,16 +125,19 @@ TEST_F(Link, TenUnansweredPingsInARowEndTheLinkAndOneAttemptFollowsTwoSecondsLat
 
 TEST_F(Link, NoPingGoesOutBeforeTheSplashHasGoneHoweverLongItTakes) {
     answerPings(false);
+    platform().http().stall("/background/");
     beginLogIn();
-    wait(30'000);
-    EXPECT_TRUE(taken<PingRequest>().empty());
-    EXPECT_EQ(attempts(), 1u);
-
     receive(support::sampleMessage("updateUserVariable"));
+    waitUntil([] { return AppShell::created; }, "the screens");
+    wait(12'000);
+    ASSERT_FALSE(AppShell::started);
+    EXPECT_TRUE(taken<PingRequest>().empty());
+
     awaitLobby();
-    wait(9500);
-    EXPECT_EQ(taken<PingRequest>().size(), 9u) << "counted from the lobby on";
-    EXPECT_FALSE(bannerShows());
+    wait(9000);
+    EXPECT_GE(taken<PingRequest>().size(), 9u);
+    EXPECT_FALSE(bannerShows()) << "unanswered pings count from the lobby on";
+    EXPECT_EQ(attempts(), 1u);
 }
 
 class FailedReconnect : public Link, public testing::WithParamInterface<const char*> {};

@@ -260,8 +260,11 @@ TEST_F(Messages, ATournamentWarningShowsItsTextAndClosesWhatItsCodeSays) {
         int code;
         const char* key;
         bool closesMyTournament;
-    } cases[] = {{2, "tournamentCancel", true}, {3, "tournamentNotJoin", true}, {5, "tournamentCancel", false},
-                 {7, nullptr, false},           {-1, nullptr, false}};
+    } cases[] = {{2, "tournamentCancel", true},
+                 {3, "tournamentNotJoin", true},
+                 {5, "tournamentCancel", false},
+                 {7, nullptr, false},
+                 {-1, nullptr, false}};
     for (const auto& [code, key, closesMyTournament] : cases) {
         SCOPED_TRACE(code);
         popupManager().clear();
