@@ -1,3 +1,4 @@
+import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { built, eventually, PING } from './harness.js';
 
@@ -35,18 +36,91 @@ function middleOf(...boxes) {
     return [between('x', 'right'), between('y', 'bottom')];
 }
 
+/** Clicks the middle of a part of a screen's template. */
+export const clickOn = (client, template, name) => client.click(...middleOf(boxesOf(template).get(name)));
+
+/**
+ * Clicks a part of a dialog, which stands in the middle of the screen; `high` for the result dialog, whose corner
+ * stands a quarter of the free height and 50 units down.
+ */
+export function clickOnDialog(client, template, dialog, name, { high = false } = {}) {
+    const boxes = boxesOf(template, dialog);
+    const [[x, y], [centreX, centreY]] = [middleOf(boxes.get(name)), middleOf(...boxes.values())];
+    const stageHeight = client.inPage ? 800 : 640;
+    const all = [...boxes.values()];
+    const height = Math.max(...all.map((box) => box.bottom)) - Math.min(...all.map((box) => box.y));
+    const middle = high ? (stageHeight - height) / 4 + 50 + height / 2 : stageHeight / 2;
+    return client.click(480 + x - centreX, middle + y - centreY);
+}
+
+/**
+ * The axes of the board's slots as the client has them, each from its start outwards: own home first, the near row
+ * from right to left, then the far row from left to right, the two bars and the two trays, the own one first.
+ */
+const AXES = [
+    ...readFileSync(new URL('../../src/game/piece/BoardGeometry.cpp', import.meta.url), 'utf8').matchAll(
+        /\{\{([\d.]+)F?, ([\d.]+)F?\}, \{([\d.]+)F?, ([\d.]+)F?\}\}/g,
+    ),
+].map((axis) => axis.slice(1, 5).map(Number));
+const POINTS = AXES.slice(0, 24);
+const TRAY = AXES[26];
+
+/** A place on a point's axis, `distance` units out from its start. */
+function alongAxis([x, y, endX, endY], distance) {
+    const length = Math.hypot(endX - x, endY - y);
+    return [x + ((endX - x) * distance) / length, y + ((endY - y) * distance) / length];
+}
+
+/** The dice last thrown or handed back by a resynchronisation, largest first; all six before any. */
+function lastDice(received) {
+    const thrown = [...received.matchAll(/\x04die1\x01([\s\S])\x04die2\x01([\s\S])/g)].at(-1);
+    // A small whole number goes in one byte, doubled, the sign in its lowest bit.
+    const values = thrown ? [1, 2].map((index) => thrown[index].charCodeAt(0) >> 1).filter((value) => value > 0) : [];
+    return values.length > 0 ? [...new Set(values)].sort((a, b) => b - a) : [6, 5, 4, 3, 2, 1];
+}
+
+/**
+ * Plays the game of the long variant that has begun at the table on to its end, by the mouse alone: it lets the
+ * dice roll by themselves, and tries every point with the dice last thrown, the farthest first, leaving the rules
+ * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves.
+ */
+export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
+    const board = boxesOf('Game_Screen').get('Backgammon');
+    const onBoard = ([x, y]) => [board.x + x, board.y + y];
+    const moves = () => client.sent().split('changeChecker').length - 1;
+    // The page's chat panel holds the switch of the auto roll; the roll button shares its place with the undo button.
+    const screen = read('templates/Game_Screen.xml');
+    const chat = screen.slice(screen.indexOf('<node name="Chat" '));
+    const tick = boxesOf('Game_Screen', 'Chat,Auto_Dice').get('Non_Tick');
+    const offset = (axis) =>
+        Number(attribute(tagNamed(chat, 'Chat'), axis)) + Number(attribute(tagNamed(chat, 'Auto_Dice'), axis));
+    await client.click(offset('x') + (tick.x + tick.right) / 2, offset('y') + (tick.y + tick.bottom) / 2);
+
+    let cut = false;
+    const deadline = Date.now() + 15 * 60_000;
+    while (!client.received().includes('finish')) {
+        assert.ok(Date.now() < deadline, 'the game has not ended');
+        if (!cut && moves() >= midwayAfter) {
+            cut = true;
+            await midway();
+        }
+        for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
+            for (const die of lastDice(client.received())) {
+                const to = from - die >= 0 ? POINTS[from - die] : TRAY;
+                await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
+            }
+        }
+    }
+}
+
 /**
  * Takes a new player from the lobby's first showing to a move in a quick game, by the mouse alone. `client` has
  * `click(x, y)` and `drag(from, to)` in design units, `sent()` and `received()`, which give the game link's bytes
  * so far, and `inPage`.
  */
 export async function playToFirstMove(client) {
-    const click = (template, name) => client.click(...middleOf(boxesOf(template).get(name)));
-    const clickInDialog = (template, dialog, name) => {
-        const boxes = boxesOf(template, dialog);
-        const [[x, y], [centreX, centreY]] = [middleOf(boxes.get(name)), middleOf(...boxes.values())];
-        return client.click(480 + x - centreX, (client.inPage ? 400 : 320) + y - centreY);
-    };
+    const click = (template, name) => clickOn(client, template, name);
+    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
 
     // Pings begin when the splash has gone, and a second later a page has opened its invitation to the apps.
     await eventually(() => client.sent().split(PING).length > 3);

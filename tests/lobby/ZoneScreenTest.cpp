@@ -57,6 +57,66 @@ TEST_F(Lobby, EachEditionHasItsOwnZonesAndCards) {
     }
 }
 
+TEST_F(Lobby, TheCreateTableDialogKeepsWithinTheLimitsOfItsZone) {
+    const struct {
+        const char* network;
+        const char* card;
+        const char* variant;
+        const char* startBet;
+        const char* highestBet;
+        int fastest, slowest;
+    } zones[] = {
+        {"ok", "Classic", "classic", "150", "300", 30, 80},
+        {"", "Classic", "classic", "100", "400", 10, 100},
+        {"", "Long", "long", "100", "400", 10, 100},
+    };
+    const auto seconds = [](int time) { return std::to_string(time) + " " + text("sec"); };
+    const auto pressed = [this](const char* arrow, int times) {
+        for (int press = 0; press < times; ++press) tap(arrow);
+    };
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(std::string(zone.network) + " " + zone.card);
+        prepare({.page = support::PageParameters{{*zone.network ? "rs" : "fb", "true"}}});
+        if (*zone.network) platform().page()->addParameters(world().networks().session(zone.network));
+        logIn({.money = 1000});
+        enterZone(zone.card, {});
+        wait(100);
+        tap("Quick_Game_Button");
+        EXPECT_THAT(texts("Create_Table/Money_Holder"), ElementsAre(zone.startBet));
+        tap("Money_Scroll/Down");
+        EXPECT_THAT(texts("Create_Table/Money_Holder"), ElementsAre(zone.startBet));
+        pressed("Money_Scroll/Up", 3);
+        EXPECT_THAT(texts("Create_Table/Money_Holder"), ElementsAre(zone.highestBet));
+        pressed("Time_Scroll/Up", 25);
+        EXPECT_THAT(texts("Create_Table/Time_Holder"), ElementsAre(seconds(zone.slowest)));
+        pressed("Time_Scroll/Down", 50);
+        EXPECT_THAT(texts("Create_Table/Time_Holder"), ElementsAre(seconds(zone.fastest)));
+
+        tap("Create_Table/Orange_Button");
+        const auto requests = server().received<net::QuickJoinRequest>();
+        ASSERT_THAT(requests, SizeIs(1));
+        EXPECT_EQ(requests[0].gameDetails->getString("gameType"), zone.variant);
+        EXPECT_EQ(requests[0].createOnly, true);
+        EXPECT_EQ(requests[0].gameDetails->getInteger("money"), std::stoi(zone.highestBet));
+        EXPECT_EQ(requests[0].gameDetails->getInteger("time"), zone.fastest);
+    }
+}
+
+TEST_F(Lobby, ARowWithoutATableOpensOneOnTheZonesTerms) {
+    logIn();
+    enterZone("Long", {openTable(-1, 500)});
+    wait(100);
+    tap("Sit_Button");
+    EXPECT_THAT(server().received<net::JoinGameRequest>(), SizeIs(0));
+    const auto requests = server().received<net::QuickJoinRequest>();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests[0].gameDetails->getString("gameType"), "long");
+    EXPECT_EQ(requests[0].createOnly, true);
+    EXPECT_EQ(requests[0].zoneName, "15");
+    EXPECT_EQ(requests[0].gameDetails->getInteger("money"), 100);
+    EXPECT_EQ(requests[0].gameDetails->getInteger("time"), 100);
+}
+
 TEST_F(Lobby, TheGreetingAndTheMainButtonFollowTheLanguage) {
     logIn();
     const std::string name = game::me().shortName();

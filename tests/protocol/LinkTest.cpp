@@ -123,6 +123,23 @@ TEST_F(Link, TenUnansweredPingsInARowEndTheLinkAndOneAttemptFollowsTwoSecondsLat
     EXPECT_THAT(sentActions(), testing::Not(testing::Contains("notifications")));
 }
 
+TEST_F(Link, NoPingGoesOutBeforeTheSplashHasGoneHoweverLongItTakes) {
+    answerPings(false);
+    platform().http().stall("/background/");
+    beginLogIn();
+    receive(support::sampleMessage("updateUserVariable"));
+    waitUntil([] { return AppShell::created; }, "the screens");
+    wait(12'000);
+    ASSERT_FALSE(AppShell::started);
+    EXPECT_TRUE(taken<PingRequest>().empty());
+
+    awaitLobby();
+    wait(9000);
+    EXPECT_GE(taken<PingRequest>().size(), 9u);
+    EXPECT_FALSE(bannerShows()) << "unanswered pings count from the lobby on";
+    EXPECT_EQ(attempts(), 1u);
+}
+
 class FailedReconnect : public Link, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FailedReconnect, EndsInAWarningThatLogsOut) {

@@ -140,13 +140,16 @@ TEST_F(Messages, ValuesThatMakeNoSenseChangeNothing) {
 
 TEST_F(Messages, EarlyOnesWaitForTheScreensAndAreAppliedNewestFirst) {
     beginLogIn();
-    for (const int amount : {1, 2, 3}) receive(sampleMessage("addZuz").setInteger("zuzVal", amount));
+    receive(sampleMessage("addZuz").setInteger("zuzVal", 1));
+    receive(sampleMessage("friendList").setTypedMapArray("friends", {samplePlayer(7)}));
+    receive(sampleMessage("addZuz").setInteger("zuzVal", 3));
     receive(sampleMessage("updateUserVariable"));
     EXPECT_EQ(me().pid(), 1);
     EXPECT_FALSE(isOpen(PopupId::WARNING));
 
     wait(2000);
     EXPECT_EQ(warning(), Language::format("zuzAdded", "1"));
+    EXPECT_TRUE(root().isMyFriend(7));
 }
 
 TEST_F(Messages, NamesAreDecodedIntoTheirWarnings) {
@@ -249,6 +252,28 @@ TEST_F(Messages, ADisqualificationLeavesOnlyATableThatHasNotStartedAndStaysReada
     receive(sampleMessage("warning").setInteger("code", 4));
     EXPECT_EQ(root().currentScreenID(), Game::ZONE_SCREEN);
     EXPECT_EQ(warning(), text("disqualified"));
+}
+
+TEST_F(Messages, ATournamentWarningShowsItsTextAndClosesWhatItsCodeSays) {
+    enterLobby();
+    const struct {
+        int code;
+        const char* key;
+        bool closesMyTournament;
+    } cases[] = {{2, "tournamentCancel", true},
+                 {3, "tournamentNotJoin", true},
+                 {5, "tournamentCancel", false},
+                 {7, nullptr, false},
+                 {-1, nullptr, false}};
+    for (const auto& [code, key, closesMyTournament] : cases) {
+        SCOPED_TRACE(code);
+        popupManager().clear();
+        receive(sampleMessage("myTournament"));
+        ASSERT_TRUE(isOpen(PopupId::MY_TOURNAMENT));
+        receive(sampleMessage("warning").setInteger("code", code));
+        EXPECT_EQ(warning(), key ? text(key) : "");
+        EXPECT_EQ(isOpen(PopupId::MY_TOURNAMENT), !closesMyTournament);
+    }
 }
 
 /// The player has seat 0 and the turn.

@@ -135,6 +135,50 @@ TEST_F(Rooms, TheGameStartsWhenBothHalvesOfTheJoinHaveComeWithTheServersDetails)
     EXPECT_EQ(root().details().time, 40);
 }
 
+TEST_F(Rooms, EachTableShowsItsOwnersSkinAndBackgroundAndAHeldSkinAsksForTheOpponentAtOnce) {
+    // Nothing is kept in the cache, so that every load shows as a download, and a skin takes a while.
+    platform().storage().files.clear();
+    platform().storage().failWrites = true;
+    platform().http().delay("/backgammon/", 500);
+    const auto downloads = [&](const std::string& file) { return platform().http().requestsTo("/" + file).size(); };
+    const auto sitAt = [&](int board, int background) {
+        controller().joinGame(12);
+        receive(JoinRoomEvent{4, 40, "14"});
+        receive(CreateOrJoinGameResponse{
+            true, "", 12, sampleDetails().setInteger("board", board).setInteger("background", background)});
+        taken<PluginRequest>();
+        receive(support::sampleMessage("startGame"));
+        return server().received("opponent").size();
+    };
+    const auto leave = [&] {
+        waitUntil([&] { return !server().received("opponent").empty(); }, "the request for the opponent");
+        server().forgetReceived();
+        controller().leaveGameRoom();
+        receive(LeaveRoomEvent{4, 40});
+    };
+    const size_t lobbyBackgrounds = downloads("background/Default.png");
+
+    EXPECT_EQ(sitAt(-1, -1), 0U) << "a skin that is still to come asks when it has come";
+    leave();
+    EXPECT_EQ(downloads("backgammon/Default.png"), 1U);
+    EXPECT_EQ(downloads("background/Default.png"), lobbyBackgrounds + 1);
+
+    sitAt(51, 52);
+    leave();
+    EXPECT_EQ(sitAt(51, 52), 1U);
+    leave();
+    EXPECT_EQ(downloads("backgammon/Fangrun.png"), 1U);
+    EXPECT_EQ(downloads("background/Fang_Building.png"), 1U) << "the same background is not loaded again";
+
+    // The Russian networks show the partner game's items as the default ones.
+    Config::IS_RUSSIA = true;
+    EXPECT_EQ(sitAt(51, 53), 1U) << "the default skin is held since the first table";
+    leave();
+    EXPECT_EQ(downloads("Fang_Fly"), 0U);
+    EXPECT_EQ(downloads("background/Default.png"), lobbyBackgrounds + 2);
+    EXPECT_EQ(downloads("backgammon/Default.png"), 1U);
+}
+
 TEST_F(Rooms, ATableWithBrokenDetailsIsLeftAgain) {
     controller().joinGame(12);
     receive(JoinRoomEvent{4, 40, "14"});

@@ -59,12 +59,13 @@ TEST_F(Popups, ASwitchOfScreensClosesOnlyTheTrackedDialogsAndTheBusyOverlay) {
 }
 
 TEST_F(Popups, AnOpenTournamentListIsOnlyUpdated) {
-    popupManager().openPopup(TournamentArgs{.variant = "classic"});
+    popupManager().openPopup(TournamentArgs{{{1, 60, 1}}, "classic"});
     const PopupClass* first = popupManager().instance(TOURNAMENT);
     popupManager().warn("ok");
-    popupManager().openPopup(TournamentArgs{.variant = "long"});
+    popupManager().openPopup(TournamentArgs{{{5, 6000, 3}}, "long"});
 
     EXPECT_EQ(popupManager().instance(TOURNAMENT), first);
+    EXPECT_THAT(texts("Tournament_Line", 0), IsSupersetOf({"3/8", "100:00"}));
     EXPECT_EQ(root().popupLayer().children().back()->name(), "Warning_Popup");
     EXPECT_THAT(events("POPUP"), ElementsAre("20", "2"));
 }

@@ -344,6 +344,11 @@ TEST_F(StartUp, AnalyticsFollowTheSessionAndTheirFailuresChangeNothing) {
     kits.broken = true;
     AppShell::logout();
     logIn();
+    popupManager().warn("ok");
+    EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT);
+    EXPECT_NE(root().me(), nullptr);
+    EXPECT_EQ(warning(), text("ok"));
+    EXPECT_THAT(events("LOGIN"), SizeIs(3)) << "the event log goes on without them";
 }
 
 TEST_F(StartUp, APhoneRestsInTheBackgroundAndEndsOnTheBackKey) {

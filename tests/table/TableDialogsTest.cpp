@@ -106,6 +106,22 @@ TEST_F(TableDialogs, ARefusedResignationResumesTheGameAndAnAcceptedOneLosesIt) {
     EXPECT_EQ(warning(), "");
 }
 
+TEST_F(TableDialogs, ALossOnTheOwnTurnBlamesTheClockOnlyWithLessThanThreeSecondsLeft) {
+    for (const auto& [shown, blamed] : {std::pair{"3", false}, {"2", true}}) {
+        const std::string left = shown;
+        SCOPED_TRACE(left);
+        prepare();
+        sitDown();
+        setPosition(CLASSIC_START);
+        waitUntil([&] { return clockOf("My_Profile") == left; }, "the clock");
+        tap("Quit_Button");
+        tap("Game_Option");
+        opponentSends(action("resignResponse").setInteger("response", 1));
+        EXPECT_TRUE(shows(text("gameLost")));
+        EXPECT_EQ(warning(), blamed ? Language::format("turnTimePassed", "60") : "");
+    }
+}
+
 TEST_F(TableDialogs, TheWinnerOfAMarsIsOfferedThePostBackInTheLobby) {
     winByResignation(MARS_GAME, _facebookPlayer);
     EXPECT_THAT(texts("Finish_Popup"), IsSupersetOf({text("gameWon"), std::string("300"), std::string("20")}));

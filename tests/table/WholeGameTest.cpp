@@ -39,10 +39,17 @@ protected:
 };
 
 TEST_P(WholeGame, IsPlayedByTouchesAndThenAnother) {
+    const standin::Account before = control().account(world().pid());
     playToTheEnd();
-    // A blocked arabic game has no result, and the next one begins by itself.
-    if (isOpen(PopupId::FINISH)) {
-        const bool won = board().model().position().collected() == CHECKERS_PER_SIDE;
+    const standin::Account& after = control().account(world().pid());
+
+    // Only a blocked arabic game has no result; the next one then begins by itself.
+    const bool decided = after.gamesPlayed > before.gamesPlayed;
+    if (GetParam() != Kind::ARABIC) EXPECT_TRUE(decided);
+    ASSERT_EQ(isOpen(PopupId::FINISH), decided);
+    if (decided) {
+        const bool won = after.gamesWon > before.gamesWon;
+        EXPECT_EQ(won, board().model().position().collected() == CHECKERS_PER_SIDE);
         EXPECT_TRUE(shows(text(won ? "gameWon" : "gameLost")));
         tap("Green_Button");
     }
