@@ -1,5 +1,3 @@
-import { versioned } from './addresses.js';
-
 /** A 2D canvas in main memory, from which pixels are cheap to read. */
 export function newContext(width, height) {
     const canvas = Object.assign(document.createElement('canvas'), { width, height });
@@ -13,6 +11,21 @@ async function decodeHere(bytes) {
     context.drawImage(picture, 0, 0);
     picture.close();
     return context.getImageData(0, 0, width, height);
+}
+
+/** What each worker runs: turns a picture's file into its pixels, away from the page's frames. */
+async function decodeForPage({ data: { id, bytes } }) {
+    try {
+        const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
+        const { width, height } = picture;
+        const context = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+        context.drawImage(picture, 0, 0);
+        picture.close();
+        const { data } = context.getImageData(0, 0, width, height);
+        postMessage({ id, image: { width, height, data } }, [data.buffer]);
+    } catch {
+        postMessage({ id, image: null });
+    }
 }
 
 /**
@@ -29,10 +42,14 @@ class Decoders {
         return typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
     }
 
-    /** Starts the workers at once, so that they are ready when the first picture arrives. */
+    /**
+     * Starts the workers at once, so that they are ready when the first picture arrives. Their script comes with
+     * this one, so they wait for no download of their own.
+     */
     constructor() {
         const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency ?? 2) - 1));
-        const address = versioned(new URL('decoding-worker.js', import.meta.url));
+        const script = new Blob([`onmessage = ${decodeForPage};`], { type: 'text/javascript' });
+        const address = URL.createObjectURL(script);
         for (let i = 0; i < count; i++) this.#workers.push(this.#worker(address));
     }
 
