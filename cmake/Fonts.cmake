@@ -8,7 +8,8 @@ set(BRINDEL_FONTS
     "emoji|fonts-noto-color-emoji|truetype/noto/NotoColorEmoji.ttf")
 
 # brindel_fonts(<target> <folder> [SUBSET]): puts the faces into the folder, each with its licence.
-# SUBSET makes them for a page: WOFF2 of the game's scripts alone, and no emoji, which a browser has.
+# SUBSET makes them for a page: WOFF2 of the game's scripts alone, and no emoji, which a browser has. They go without
+# their hinting programs, three quarters of a face's bytes, which browsers draw without but on small sizes on Windows.
 function(brindel_fonts target folder)
     set(outputs)
     foreach(font IN LISTS BRINDEL_FONTS)
@@ -26,7 +27,7 @@ function(brindel_fonts target folder)
             set(output "${folder}/${name}.woff2")
             set(make /usr/bin/python3 -m fontTools.subset "${source}" "--output-file=${output}" --flavor=woff2
                 --unicodes=20-17F,400-45F,490-491,600-6FF,200B-2026,20AC,20BA,20BD,2116,2122,2212
-                --name-IDs=0,13,14 --drop-tables+=FFTM,meta)
+                --name-IDs=0,13,14 --drop-tables+=FFTM,meta --no-hinting)
         endif()
         add_custom_command(
             OUTPUT "${output}"

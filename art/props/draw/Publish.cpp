@@ -25,9 +25,9 @@ void publishAtlas(Output& output, const std::string& path, const Sketches& sketc
     }
 }
 
-void publishPicture(Output& output, const std::string& path, const Sketch& sketch, int quality) {
+void publishPicture(Output& output, const std::string& path, const Sketch& sketch, const WebpLook& look) {
     for (const Scale& scale : SCALES) {
-        output.addFile(scale.folder + ('/' + path) + ".png", encodeWebp(sketch.picture(scale.density), quality));
+        output.addFile(scale.folder + ('/' + path) + ".png", encodeWebp(sketch.picture(scale.density), look));
     }
 }
 

@@ -23,7 +23,8 @@ void publishAtlas(Output& output, const std::string& path, const Sketches& sketc
                   const WebpLook& look = {.quality = 90});
 
 /// Writes `path`.png at both scales.
-void publishPicture(Output& output, const std::string& path, const Sketch& sketch, int quality = 88);
+void publishPicture(Output& output, const std::string& path, const Sketch& sketch,
+                    const WebpLook& look = {.quality = 88});
 
 /// A name that sorts by `index`: the prefix and three digits.
 std::string frameName(const std::string& prefix, size_t index);

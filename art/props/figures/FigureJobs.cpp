@@ -35,7 +35,8 @@ void publishAvatar(Output& output, const SvgSheet& sheet, const Figure& avatar) 
     if (!avatar.emoji.empty()) {
         Sketch figure(100, 100);
         figure.place(emoji(avatar.emoji, 66), figure.centre()).addShadow(2, 2, SHADOW.faded(0.45));
-        publishPicture(output, marketPath, drawMedallion(sheet, avatar.ground).place(figure, figure.centre()), 92);
+        publishPicture(output, marketPath, drawMedallion(sheet, avatar.ground).place(figure, figure.centre()),
+                       {.quality = 92});
         return;
     }
     publishAtlas(output, marketPath, Puppet(sheet, name, avatar.ground, 1).idleFrames());

@@ -8,6 +8,9 @@ namespace {
 constexpr double SCENE_SIDE = 960;
 /// A background is soft, and lies behind everything: it needs fewer pixels than what is drawn on it.
 constexpr double ZOOM = 0.8;
+/// Soft gradients and fine texture under the whole screen: the strongest texture masking gives the gradients the
+/// bits that the texture doesn't need.
+constexpr WebpLook SCENE_LOOK{.quality = 70, .textureMasking = 100};
 
 Sketch marketPicture(const Sketch& scene) {
     Sketch picture(MARKET_WIDTH, MARKET_HEIGHT);
@@ -31,7 +34,7 @@ void addSceneJobs(std::vector<Job>& jobs, const Path& root) {
             {"background " + name, {"props/Jobs.h", "props/draw", "props/scenes"}, "Collection", [=](Output& output) {
                  const Sketch scene =
                      SvgSheet(root / "props/scenes/backgrounds.svg").draw(name, SCENE_SIDE, SCENE_SIDE, ZOOM);
-                 publishPicture(output, "media/background/" + name, scene, 80);
+                 publishPicture(output, "media/background/" + name, scene, SCENE_LOOK);
                  publishRegions(output, {{"market/background/" + name, marketPicture(scene)}});
              }});
     }

@@ -49,7 +49,9 @@ void publishSplash(Output& output, const Brand& brand) {
     // soft shadows keep their fall-off with 40-odd alpha levels.
     output.addFile("app/splash.webp",
                    encodeWebp(packed.texture, {.quality = 55, .alphaQuality = 73, .textureMasking = 100}));
-    output.addFile("app/background.webp", encodeWebp(brand.drawBackdrop().picture(), 80));
+    // Behind the page and the splash, soft and busy alike.
+    output.addFile("app/background.webp",
+                   encodeWebp(brand.drawBackdrop().picture(), {.quality = 70, .textureMasking = 100}));
 }
 
 /// The dialog writes the code at (176, 238), and its other white text and its buttons below that.
