@@ -45,7 +45,9 @@ TEST_P(WholeGame, IsPlayedByTouchesAndThenAnother) {
 
     // Only a blocked arabic game has no result; the next one then begins by itself.
     const bool decided = after.gamesPlayed > before.gamesPlayed;
-    if (GetParam() != Kind::ARABIC) EXPECT_TRUE(decided);
+    if (GetParam() != Kind::ARABIC) {
+        EXPECT_TRUE(decided);
+    }
     ASSERT_EQ(isOpen(PopupId::FINISH), decided);
     if (decided) {
         const bool won = after.gamesWon > before.gamesWon;
