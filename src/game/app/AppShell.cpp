@@ -205,6 +205,7 @@ void AppShell::forgetLogin() {
     _loggedIn = false;
     _earlyRecord.reset();
     _invitationTimer.reset();
+    _profileRequest.reset();
 }
 
 }  // namespace game
