@@ -154,6 +154,24 @@ TEST_F(PageScreen, ALineThatNeverCameBackStopsClaimingTheOpponentsWords) {
     EXPECT_THAT(lines(), ElementsAre(mine("7"), theirs("gg")));
 }
 
+TEST_F(PageScreen, ALineWhoseEchoFollowsTheGamesEndIsStillThePlayersUntilTheTableIsLeft) {
+    // The lines go nowhere, so that each echo comes when the test says.
+    server().intercept(
+        [](const net::Request& request) { return std::holds_alternative<net::PublicMessageRequest>(request); });
+    say("bye");
+    say("gg");
+    server().send(action("finish").setInteger("winner", mySeat()).setInteger("type", 1));
+    opponentSays("gg");
+    EXPECT_EQ(lines().at(0), mine("gg"));
+    EXPECT_FALSE(isShown("Opponent_Profile/Balloon"));
+
+    tap("Orange_Button");
+    waitUntil([] { return root().currentScreenID() == Game::ZONE_SCREEN; }, "the lobby");
+    support::seating::sitDown(*this);
+    opponentSays("bye");
+    EXPECT_EQ(lines().at(0), theirs("bye"));
+}
+
 TEST_F(PageScreen, AFloodOfChatCostsNoNodesAndStaysInItsPanel) {
     opponentSays("first");
     EXPECT_FALSE(isShown("Chat_Scroll_Down"));

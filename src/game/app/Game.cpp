@@ -66,6 +66,7 @@ Game::~Game() {
 void Game::switchScreen(ScreenId id) {
     const ScreenId previous = _currentScreenID;
     if (_currentScreen) std::exchange(_currentScreen, nullptr)->removeFromParent();
+    if (previous == GAME_SCREEN) _gameScreen->left();
     prepareScreen(id);
 
     EventLog::logType("CHANGE_SCREEN", std::to_string(id));

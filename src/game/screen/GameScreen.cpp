@@ -133,6 +133,9 @@ void GameScreen::destroy() {
     _timerPaused = false;
     _backgammon->reset();
     _chatMobile->setOpen(false);
+}
+
+void GameScreen::left() {
     chatPanel().forgetPending();
 }
 

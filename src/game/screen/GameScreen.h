@@ -45,6 +45,9 @@ public:
     void clearChat();
     /// The table is gone: its clock, its auto roll and its board stand still.
     void destroy();
+    /// The player has left the table, so the lines that wait for their echo will not get one. A game's end is not
+    /// leaving: an echo may still follow the "finish".
+    void left();
 
     // For the server's messages
 
