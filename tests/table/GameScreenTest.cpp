@@ -2,6 +2,7 @@
 
 #include "engine/Armature.h"
 #include "engine/ScrollView.h"
+#include "engine/TextField.h"
 #include "game/connection/message/MyTournament.h"
 #include "support/Sight.h"
 #include "table/TableTest.h"
@@ -191,6 +192,23 @@ TEST_F(PageScreen, AFloodOfChatCostsNoNodesAndStaysInItsPanel) {
     EXPECT_FLOAT_EQ(list.scrollPosition().y, 10);
     list.scrollTo(list.maxScroll());
     EXPECT_EQ(lines().back(), theirs("first"));
+}
+
+TEST_F(PageScreen, AFullPanelCutsNoLineThroughItsLetters) {
+    const engine::Rect list = node("Chat_List").globalBounds();
+    const std::string longLine = "That was a very lucky double, but the race is long and my tea is still hot.";
+    for (int line = 0; line < 8; ++line) {
+        opponentSays(line % 3 == 1 ? longLine : "gg");
+        std::vector<engine::Node*> fields = support::sight::shownBelow(node("Chat_List"));
+        std::erase_if(fields, [](engine::Node* field) { return !dynamic_cast<engine::TextField*>(field); });
+        float row = list.height;
+        for (const engine::Node* field : fields) row = std::min(row, field->globalBounds().height);
+        for (const engine::Node* field : fields) {
+            const engine::Rect box = field->globalBounds();
+            const float inSight = std::min(box.bottom(), list.bottom()) - box.y;
+            EXPECT_NEAR(inSight / row, std::round(inSight / row), 0.05) << "after " << line + 1 << " lines";
+        }
+    }
 }
 
 TEST_F(PageScreen, AGiftFliesOverFromTheOtherPanelAndReplacesTheLast) {

@@ -1,6 +1,7 @@
 #include "game/screen/ChatList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/util/Library.h"
 
@@ -13,6 +14,12 @@ ChatList::ChatList(engine::Size size, const TextLook& look) : ScrollView(size, e
     while (_fields.size() < mostInSight) {
         _fields.push_back(&Library::createText(content(), {0, 0, size.width, 0}, "", look));
     }
+    // The list ends at a whole row, so that at rest no line is cut through its letters at the lower edge.
+    engine::TextField& sample = *_fields.front();
+    sample.setText("A");
+    const float row = sample.height();
+    sample.setText("");
+    setSize(engine::Size{size.width, std::max(row, std::floor(size.height / row) * row)});
     setContentSize(engine::Size{size.width, 0});
     hold(onScroll([this] { showLinesInSight(); }));
 }
