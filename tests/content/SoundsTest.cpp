@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <optional>
+#include <string_view>
 
 #include "game/helper/SoundControlManager.h"
 #include "support/Files.h"
@@ -14,6 +16,24 @@ namespace game {
 namespace {
 
 constexpr int RATE = 22050;
+
+/// Each sound, as long as it is made.
+struct Sound {
+    std::string_view name;
+    double seconds;
+    /// Whether the sound begins with a blow, which must be heard at once.
+    bool struck;
+};
+
+using Manager = SoundControlManager;
+constexpr Sound SOUNDS[] = {{Manager::ApplauseSound, 1.9, false},   {Manager::BellSound, 1.2, true},
+                            {Manager::BlankThrowSound, 0.65, true}, {Manager::DiceRollSound, 0.8, true},
+                            {Manager::LaughSound, 1.1, false},      {Manager::CoinSound, 0.6, true},
+                            {Manager::WhipSound, 0.34, false},      {Manager::AlarmSound, 0.9, true}};
+
+platform::Bytes soundFile(const Sound& sound) {
+    return support::contentFile("app/sounds/" + std::string(sound.name) + ".mp3").value();
+}
 
 /// The level of the loudest tenth of a second, in decibels.
 double loudness(const std::vector<int16_t>& samples) {
@@ -55,21 +75,12 @@ private:
 };
 
 TEST(Sounds, DecodeShortEvenlyLoudAndNeitherClipNorClickNorLag) {
-    using Manager = SoundControlManager;
-    struct Case {
-        std::string_view name;
-        /// Whether the sound begins with a blow, which must be heard at once.
-        bool struck;
-    };
     const Decoder decoder;
     ASSERT_TRUE(decoder.open()) << Mix_GetError();
     size_t total = 0;
-    for (const Case& sound :
-         {Case{Manager::ApplauseSound, false}, Case{Manager::BellSound, true}, Case{Manager::BlankThrowSound, true},
-          Case{Manager::DiceRollSound, true}, Case{Manager::LaughSound, false}, Case{Manager::CoinSound, true},
-          Case{Manager::WhipSound, false}, Case{Manager::AlarmSound, true}}) {
+    for (const Sound& sound : SOUNDS) {
         SCOPED_TRACE(sound.name);
-        const platform::Bytes file = support::contentFile("app/sounds/" + std::string(sound.name) + ".mp3").value();
+        const platform::Bytes file = soundFile(sound);
         total += file.size();
         const std::vector<int16_t> samples = decoder.decode(file);
         ASSERT_GT(samples.size(), RATE / 10U) << Mix_GetError();
@@ -87,6 +98,50 @@ TEST(Sounds, DecodeShortEvenlyLoudAndNeitherClipNorClickNorLag) {
         }
     }
     EXPECT_LT(total, 100'000U);
+}
+
+/// What the info frame that opens an MP3 file tells a decoder: how many frames follow it, and how many samples of
+/// the decoded stream to cut from its start and from its end.
+struct InfoTag {
+    size_t frames;
+    size_t delay;
+    size_t padding;
+};
+
+std::optional<InfoTag> readInfoTag(const platform::Bytes& file) {
+    // The sounds are mono MPEG-2 layer III without checksums: the side information takes 9 bytes after the header,
+    // and the Xing header that follows it has all four of its fields before the LAME tag.
+    constexpr size_t XING = 13;
+    constexpr size_t LAME = XING + 120;
+    const auto at = [&](size_t offset) { return static_cast<size_t>(static_cast<unsigned char>(file[offset])); };
+    const auto text = [&](size_t offset) { return std::string_view(file).substr(offset, 4); };
+    if (file.size() < LAME + 36 || at(0) != 0xFF || at(1) != 0xF3 || (at(3) >> 6) != 3) return {};
+    if ((text(XING) != "Xing" && text(XING) != "Info") || at(XING + 7) != 0x0F || text(LAME) != "LAME") return {};
+    return InfoTag{(at(XING + 8) << 24) | (at(XING + 9) << 16) | (at(XING + 10) << 8) | at(XING + 11),
+                   (at(LAME + 21) << 4) | (at(LAME + 22) >> 4), ((at(LAME + 22) & 0xF) << 8) | at(LAME + 23)};
+}
+
+TEST(Sounds, EveryDecoderKeepsTheWholeSound) {
+    /// The samples in a frame, and the lag of a decoder's synthesis filter, which it adds to the tag's delay and
+    /// takes off its padding.
+    constexpr size_t FRAME = 576;
+    constexpr size_t DECODER_DELAY = 529;
+    const Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (const Sound& sound : SOUNDS) {
+        SCOPED_TRACE(sound.name);
+        const platform::Bytes file = soundFile(sound);
+        const std::optional<InfoTag> tag = readInfoTag(file);
+        ASSERT_TRUE(tag) << "no LAME tag";
+        // Firefox cuts the padding past the decoder's lag two or three times over, and so the end of the sound:
+        // there must be none, so that every decoder keeps the stream to its end.
+        EXPECT_LE(tag->padding, DECODER_DELAY);
+        const size_t kept = tag->frames * FRAME - tag->delay - std::max(tag->padding, DECODER_DELAY);
+        const auto made = static_cast<size_t>(sound.seconds * RATE);
+        EXPECT_GE(kept, made);
+        EXPECT_LE(kept, made + RATE * 3 / 1000) << "more than a few milliseconds of silence after the sound";
+        EXPECT_EQ(decoder.decode(file).size(), kept) << "the desktop keeps another length";
+    }
 }
 
 }  // namespace
