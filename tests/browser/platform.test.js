@@ -9,11 +9,12 @@ import { built, eventually, Site, startStandIn } from './harness.js';
 const [RED, GREEN, BLUE] = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
 const NOTHING = '(nothing)';
 
-/** The site with Probe.cpp in the game's place. */
-async function openProbe(t, { query, device } = {}) {
+/** The site with Probe.cpp in the game's place; `prepare` runs before the page loads. */
+async function openProbe(t, { query, device, prepare = async () => {} } = {}) {
     const site = await Site.open(t, await startStandIn(t), device);
     const { page } = site;
     await site.replaceProgram('probe');
+    await prepare(page);
     await page.addInitScript(() => {
         window.reports = {};
         window.report = (name, ...values) => (reports[name] = values);
@@ -68,6 +69,41 @@ test('a picture that can\'t be decoded fails alone', async (t) => {
     assert.deepEqual(await heard('broken'), [NOTHING]);
     assert.deepEqual(await heard('cut'), [NOTHING]);
     assert.deepEqual(await heard('picture'), ['2x1']);
+});
+
+/** Workers that refuse every picture, or that take them and never answer; `posted` counts the pictures sent. */
+const fakeWorkers = (page, { silent = false } = {}) =>
+    page.addInitScript((silent) => {
+        window.posted = 0;
+        window.Worker = class {
+            postMessage({ id }) {
+                posted++;
+                if (!silent) setTimeout(() => this.onmessage({ data: { id, image: null } }));
+            }
+            terminate() {}
+        };
+    }, silent);
+
+test('what a worker can\'t decode, the page decodes', async (t) => {
+    const { page, heard } = await openProbe(t, { prepare: (page) => fakeWorkers(page) });
+    await page.evaluate(() => ['cut picture', 'picture'].forEach((file) => brindel.decode(file, file)));
+    assert.deepEqual(await heard('cut picture'), [NOTHING]);
+    assert.deepEqual(await heard('picture'), ['2x1']);
+});
+
+test('a picture that no worker answers fails within its limit', async (t) => {
+    const { page, heard } = await openProbe(t, {
+        prepare: async (page) => {
+            await page.clock.install();
+            await fakeWorkers(page, { silent: true });
+        },
+    });
+    await page.evaluate(() => brindel.decode('picture', 'picture'));
+    await eventually(() => page.evaluate(() => posted), 1);
+    await page.clock.fastForward(19_000);
+    assert.equal(await page.evaluate(() => 'picture' in reports), false, 'answered before the limit');
+    await page.clock.fastForward(1_000);
+    assert.deepEqual(await heard('picture'), [NOTHING]);
 });
 
 test('a dense touch screen gets true pixels and takes a finger', async (t) => {
