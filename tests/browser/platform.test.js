@@ -1,7 +1,10 @@
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { built, eventually, Site, startStandIn } from './harness.js';
@@ -217,4 +220,30 @@ test('the page asks for each file of the site once, by an address that follows i
     const times = (name) => files.filter(({ pathname }) => pathname === name).length;
     assert.equal(times('/brindel.wasm'), 1);
     assert.equal(times('/bundle/app/splash.webp'), 1);
+});
+
+test('the site\'s layout keeps no file that its sources no longer hold', async (t) => {
+    const folder = await mkdtemp(path.join(tmpdir(), 'brindel-site-'));
+    t.after(() => rm(folder, { recursive: true, force: true }));
+    const [content, site] = ['content', 'site'].map((name) => path.join(folder, name));
+    const write = async (file, text = '') => {
+        await mkdir(path.dirname(file), { recursive: true });
+        await writeFile(file, text);
+    };
+    await write(path.join(content, '2x/board.xml'), '<board/>');
+    await write(path.join(content, 'app/splash.xml'), '<splash/>');
+    const left = ['old.js', 'browser/old.js', 'bundle/2x/old.xml', 'fonts/old.woff2'];
+    for (const name of [...left, 'brindel.wasm']) await write(path.join(site, name));
+
+    const source = path.dirname(built());
+    execFileSync('cmake', [`-DSOURCE=${source}`, `-DCONTENT=${content}`, `-DSITE=${site}`,
+        '-DMADE=brindel.js;brindel.wasm', '-P', path.join(source, 'cmake/Site.cmake')]);
+    const page = await readFile(path.join(site, 'index.html'), 'utf8');
+    for (const name of left) {
+        assert.equal(existsSync(path.join(site, name)), false, name);
+        assert.ok(!page.includes(name), name);
+    }
+    for (const name of ['brindel.wasm', 'bundle/2x/board.xml', 'browser/start.js']) {
+        assert.ok(page.includes(`"./${name}?v=`), name);
+    }
 });
