@@ -7,11 +7,13 @@ set(BRINDEL_FONTS
     "script|fonts-lobster|opentype/lobster/lobster.otf"
     "emoji|fonts-noto-color-emoji|truetype/noto/NotoColorEmoji.ttf")
 
-# brindel_fonts(<target> <folder> [SUBSET]): puts the faces into the folder, each with its licence.
+# brindel_fonts(<target> <folder> [SUBSET]): puts the faces into the folder, each with its licence. The target's
+# property BRINDEL_FILES lists the files that it makes.
 # SUBSET makes them for a page: WOFF2 of the game's scripts alone, and no emoji, which a browser has. They go without
 # their hinting programs, three quarters of a face's bytes, which browsers draw without but on small sizes on Windows.
 function(brindel_fonts target folder)
     set(outputs)
+    set(files)
     foreach(font IN LISTS BRINDEL_FONTS)
         string(REPLACE "|" ";" font "${font}")
         list(POP_FRONT font name package source)
@@ -38,6 +40,8 @@ function(brindel_fonts target folder)
             COMMENT "Preparing the font ${name}"
             VERBATIM)
         list(APPEND outputs "${output}")
+        list(APPEND files "${output}" "${folder}/${name}.licence.txt")
     endforeach()
     add_custom_target(${target} DEPENDS ${outputs})
+    set_target_properties(${target} PROPERTIES BRINDEL_FILES "${files}")
 endfunction()

@@ -1,5 +1,6 @@
-# Script behind the target "site": copies what has changed from the SOURCE tree and the packed CONTENT into SITE, then
-# gives every file of the site but the page and its settings an address that changes with its content.
+# Script behind the target "site": copies what has changed from the SOURCE tree and the packed CONTENT into SITE, removes
+# what they no longer hold, then gives every file of the site but the page and its settings an address that changes
+# with its content. MADE lists the files that other targets make in SITE.
 #
 # Such an address is the file's name with "?v=" and the start of its SHA-256. The page names its own files so, and its
 # import map carries the address of every other file, for the modules' imports and for the scripts, which look
@@ -12,6 +13,24 @@ file(COPY "${SOURCE}/web/" "${SOURCE}/settings.json" DESTINATION "${SITE}"
     PATTERN CMakeLists.txt EXCLUDE PATTERN index.html EXCLUDE PATTERN page.css EXCLUDE)
 file(COPY "${SOURCE}/src/platform/web/browser" DESTINATION "${SITE}")
 file(COPY "${CONTENT}/app" "${CONTENT}/2x" DESTINATION "${SITE}/bundle")
+
+# A file left from an earlier build would be in the import map, and preloaded at every first visit: the site holds
+# what the copies hold and nothing else.
+function(files_below folder prefix result)
+    file(GLOB_RECURSE names RELATIVE "${folder}" "${folder}/*")
+    list(TRANSFORM names PREPEND "${prefix}")
+    set(${result} "${names}" PARENT_SCOPE)
+endfunction()
+files_below("${SOURCE}/web" "" kept)
+files_below("${SOURCE}/src/platform/web/browser" browser/ browser)
+files_below("${CONTENT}/app" bundle/app/ app)
+files_below("${CONTENT}/2x" bundle/2x/ 2x)
+list(APPEND kept settings.json ${browser} ${app} ${2x} ${MADE})
+list(REMOVE_ITEM kept CMakeLists.txt)
+file(GLOB_RECURSE left RELATIVE "${SITE}" "${SITE}/*")
+list(REMOVE_ITEM left ${kept})
+list(TRANSFORM left PREPEND "${SITE}/")
+file(REMOVE ${left})
 
 # Writes only a changed text, so that an unchanged site keeps its files' times.
 function(write_if_changed file text)

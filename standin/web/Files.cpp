@@ -1,15 +1,20 @@
 #include "standin/web/Files.h"
 
+#include <openssl/evp.h>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace standin {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Hex digits of a site file's version, as the site's build writes them.
+constexpr unsigned int SITE_VERSION_LENGTH = 16;
 
 std::string contentTypeOf(const fs::path& file) {
     static const std::map<std::string, std::string> TYPES{
@@ -24,6 +29,7 @@ std::string contentTypeOf(const fs::path& file) {
         {".jpg", "image/jpeg"},
         {".webp", "image/webp"},
         {".svg", "image/svg+xml"},
+        {".mp3", "audio/mpeg"},
         {".wav", "audio/wav"},
         {".ttf", "font/ttf"},
         {".otf", "font/otf"},
@@ -44,7 +50,7 @@ std::string validatorOf(std::string_view bytes) {
 
 }  // namespace
 
-WebResponse serveFile(const std::string& folder, const std::string& name, bool versioned) {
+WebResponse serveFile(const std::string& folder, const std::string& name) {
     const WebResponse notFound{.status = 404, .body = "Not found\n"};
     if (folder.empty() || name.find('\0') != std::string::npos) return notFound;
 
@@ -63,8 +69,18 @@ WebResponse serveFile(const std::string& folder, const std::string& name, bool v
     bytes << input.rdbuf();
     WebResponse response{.contentType = contentTypeOf(name), .body = std::move(bytes).str()};
     response.etag = validatorOf(response.body);
-    if (versioned) response.cacheControl = "public, max-age=31536000, immutable";
     return response;
+}
+
+std::string siteVersionOf(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
+    std::ostringstream version;
+    for (unsigned int i = 0; i < std::min(size, SITE_VERSION_LENGTH / 2); ++i) {
+        version << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(digest[i]);
+    }
+    return std::move(version).str();
 }
 
 }  // namespace standin

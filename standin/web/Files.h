@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "standin/web/WebHost.h"
 
 namespace standin {
 
-/// The file `name` below `folder`, with a validator. A name that leads out of the folder, be it through a link, is not
-/// found. A `versioned` address is one that changes with the file's content, and so may be kept for good.
-WebResponse serveFile(const std::string& folder, const std::string& name, bool versioned);
+/// The file `name` below `folder`, with a validator, to be revalidated at each use. A name that leads out of the
+/// folder, be it through a link, is not found.
+WebResponse serveFile(const std::string& folder, const std::string& name);
+
+/// The version that the site's build writes into the address of each of its files: the start of the SHA-256 of its
+/// bytes, in lowercase hex.
+std::string siteVersionOf(std::string_view bytes);
 
 }  // namespace standin

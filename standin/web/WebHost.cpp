@@ -1,6 +1,7 @@
 #include "standin/web/WebHost.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/Guard.h"
@@ -13,10 +14,27 @@ namespace {
 
 constexpr std::string_view CONTENT = "/content/";
 constexpr size_t KEPT_EVENTS = 1000;
+constexpr const char* KEPT_FOR_GOOD = "public, max-age=31536000, immutable";
 
-/// An address with a version, as the content's and the site's own addresses carry one.
-bool isVersioned(const WebRequest& request) {
-    return !request.field("v").empty();
+/// A file of the site. The page and its settings change in place, whatever their address: a page's own `v` is the
+/// content's version. Any other file is kept for good at the address that the build gave it, and only there, so that
+/// a stale or made-up version can't pin other bytes in a browser.
+WebResponse siteFile(const std::string& folder, const WebRequest& request) {
+    const std::string name = request.path.substr(1) + (request.path.ends_with('/') ? "index.html" : "");
+    WebResponse response = serveFile(folder, name);
+    const std::string normal = std::filesystem::path(name).lexically_normal().string();
+    if (response.status == 200 && normal != "index.html" && normal != "settings.json" &&
+        request.field("v") == siteVersionOf(response.body)) {
+        response.cacheControl = KEPT_FOR_GOOD;
+    }
+    return response;
+}
+
+/// A file of the content tree, which the client asks for with the page's version when it may be kept for good.
+WebResponse contentFile(const std::string& folder, const WebRequest& request) {
+    WebResponse response = serveFile(folder, request.path.substr(CONTENT.size()));
+    if (response.status == 200 && !request.field("v").empty()) response.cacheControl = KEPT_FOR_GOOD;
+    return response;
 }
 
 /// Whether a list of validators, as If-None-Match gives it, holds `etag`; weak ones compare by their opaque part.
@@ -60,13 +78,9 @@ std::string WebRequest::field(std::string_view name) const {
 }
 
 WebHost::WebHost(const Options& options) : _options(options) {
-    route("/", [folder = options.siteFolder](const WebRequest& request) {
-        return serveFile(folder, request.path.substr(1) + (request.path.ends_with('/') ? "index.html" : ""),
-                         isVersioned(request));
-    });
-    route(std::string(CONTENT), [folder = options.contentFolder](const WebRequest& request) {
-        return serveFile(folder, request.path.substr(CONTENT.size()), isVersioned(request));
-    });
+    route("/", [folder = options.siteFolder](const WebRequest& request) { return siteFile(folder, request); });
+    route(std::string(CONTENT),
+          [folder = options.contentFolder](const WebRequest& request) { return contentFile(folder, request); });
     route("/app/image.php", [this](const WebRequest& request) { return proxyImage(request); });
     route("/events", [this](const WebRequest& request) { return logEvent(request); });
     route("/advert/getAd.php", [this](const WebRequest& request) { return offerAdvert(request); });

@@ -1,7 +1,10 @@
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { built, eventually, Site, startStandIn } from './harness.js';
@@ -9,11 +12,12 @@ import { built, eventually, Site, startStandIn } from './harness.js';
 const [RED, GREEN, BLUE] = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
 const NOTHING = '(nothing)';
 
-/** The site with Probe.cpp in the game's place. */
-async function openProbe(t, { query, device } = {}) {
+/** The site with Probe.cpp in the game's place; `prepare` runs before the page loads. */
+async function openProbe(t, { query, device, prepare = async () => {} } = {}) {
     const site = await Site.open(t, await startStandIn(t), device);
     const { page } = site;
     await site.replaceProgram('probe');
+    await prepare(page);
     await page.addInitScript(() => {
         window.reports = {};
         window.report = (name, ...values) => (reports[name] = values);
@@ -68,6 +72,41 @@ test('a picture that can\'t be decoded fails alone', async (t) => {
     assert.deepEqual(await heard('broken'), [NOTHING]);
     assert.deepEqual(await heard('cut'), [NOTHING]);
     assert.deepEqual(await heard('picture'), ['2x1']);
+});
+
+/** Workers that refuse every picture, or that take them and never answer; `posted` counts the pictures sent. */
+const fakeWorkers = (page, { silent = false } = {}) =>
+    page.addInitScript((silent) => {
+        window.posted = 0;
+        window.Worker = class {
+            postMessage({ id }) {
+                posted++;
+                if (!silent) setTimeout(() => this.onmessage({ data: { id, image: null } }));
+            }
+            terminate() {}
+        };
+    }, silent);
+
+test('what a worker can\'t decode, the page decodes', async (t) => {
+    const { page, heard } = await openProbe(t, { prepare: (page) => fakeWorkers(page) });
+    await page.evaluate(() => ['cut picture', 'picture'].forEach((file) => brindel.decode(file, file)));
+    assert.deepEqual(await heard('cut picture'), [NOTHING]);
+    assert.deepEqual(await heard('picture'), ['2x1']);
+});
+
+test('a picture that no worker answers fails within its limit', async (t) => {
+    const { page, heard } = await openProbe(t, {
+        prepare: async (page) => {
+            await page.clock.install();
+            await fakeWorkers(page, { silent: true });
+        },
+    });
+    await page.evaluate(() => brindel.decode('picture', 'picture'));
+    await eventually(() => page.evaluate(() => posted), 1);
+    await page.clock.fastForward(19_000);
+    assert.equal(await page.evaluate(() => 'picture' in reports), false, 'answered before the limit');
+    await page.clock.fastForward(1_000);
+    assert.deepEqual(await heard('picture'), [NOTHING]);
 });
 
 test('a dense touch screen gets true pixels and takes a finger', async (t) => {
@@ -181,4 +220,30 @@ test('the page asks for each file of the site once, by an address that follows i
     const times = (name) => files.filter(({ pathname }) => pathname === name).length;
     assert.equal(times('/brindel.wasm'), 1);
     assert.equal(times('/bundle/app/splash.webp'), 1);
+});
+
+test('the site\'s layout keeps no file that its sources no longer hold', async (t) => {
+    const folder = await mkdtemp(path.join(tmpdir(), 'brindel-site-'));
+    t.after(() => rm(folder, { recursive: true, force: true }));
+    const [content, site] = ['content', 'site'].map((name) => path.join(folder, name));
+    const write = async (file, text = '') => {
+        await mkdir(path.dirname(file), { recursive: true });
+        await writeFile(file, text);
+    };
+    await write(path.join(content, '2x/board.xml'), '<board/>');
+    await write(path.join(content, 'app/splash.xml'), '<splash/>');
+    const left = ['old.js', 'browser/old.js', 'bundle/2x/old.xml', 'fonts/old.woff2'];
+    for (const name of [...left, 'brindel.wasm']) await write(path.join(site, name));
+
+    const source = path.dirname(built());
+    execFileSync('cmake', [`-DSOURCE=${source}`, `-DCONTENT=${content}`, `-DSITE=${site}`,
+        '-DMADE=brindel.js;brindel.wasm', '-P', path.join(source, 'cmake/Site.cmake')]);
+    const page = await readFile(path.join(site, 'index.html'), 'utf8');
+    for (const name of left) {
+        assert.equal(existsSync(path.join(site, name)), false, name);
+        assert.ok(!page.includes(name), name);
+    }
+    for (const name of ['brindel.wasm', 'bundle/2x/board.xml', 'browser/start.js']) {
+        assert.ok(page.includes(`"./${name}?v=`), name);
+    }
 });

@@ -22,7 +22,8 @@ using testing::HasSubstr;
 class StandinWeb : public testing::Test {
 protected:
     StandinWeb() {
-        for (const char* name : {"content/portraits/1.png", "site/index.html", "content-secret/key", "secret"}) {
+        for (const char* name : {"content/portraits/1.png", "content/sounds/roll.mp3", "site/index.html",
+                                 "site/settings.json", "site/page.js", "content-secret/key", "secret"}) {
             fs::create_directories((root / name).parent_path());
             std::ofstream(root / name) << name;
         }
@@ -79,6 +80,31 @@ TEST_F(StandinWeb, FilesCarryAValidatorAndThoseWithAVersionAreKeptForGood) {
     EXPECT_EQ(changed.status, 200);
     EXPECT_EQ(changed.body, "changed");
     EXPECT_NE(changed.etag, page.etag);
+}
+
+TEST_F(StandinWeb, ASiteFileIsKeptForGoodOnlyAtTheVersionOfItsBytesAndThePageNever) {
+    StandIn server(options);
+    const std::string forGood = "public, max-age=31536000, immutable";
+    // The start of the SHA-256 of "site/page.js", and of "site/index.html".
+    const std::string pageScript = "bcde4fe6dee50039";
+    const std::string page = "aef9cf1e2772f383";
+    for (const auto& [target, cacheControl] : std::vector<std::pair<std::string, std::string>>{
+             {"/", "no-cache"},
+             {"/?v=x", "no-cache"},
+             {"/index.html?v=" + page, "no-cache"},
+             {"/./index.html?v=" + page, "no-cache"},
+             {"/settings.json?v=x", "no-cache"},
+             {"/page.js?v=" + pageScript, forGood},
+             {"/page.js?v=" + pageScript.substr(0, 8), "no-cache"},
+             {"/page.js?v=" + std::string(16, '0'), "no-cache"},
+             {"/page.js", "no-cache"},
+             {"/content/sounds/roll.mp3?v=x", forGood},
+         }) {
+        const WebResponse response = server.web().handle(WebRequest(target));
+        EXPECT_EQ(response.status, 200) << target;
+        EXPECT_EQ(response.cacheControl, cacheControl) << target;
+    }
+    EXPECT_EQ(server.web().handle(WebRequest("/content/sounds/roll.mp3")).contentType, "audio/mpeg");
 }
 
 TEST_F(StandinWeb, TheImageProxyNeedsItsPasswordAndKnowsOnlyOurContent) {

@@ -4,6 +4,24 @@ export function newContext(width, height) {
     return canvas.getContext('2d', { willReadFrequently: true });
 }
 
+/**
+ * How long a picture may take to decode. The largest of the start-up's pictures, behind a dozen others, takes a slow
+ * phone a few seconds; a decode still waiting after this has gone wrong, and counts as the picture's failure.
+ */
+const DECODE_LIMIT_MS = 20_000;
+
+/** The decoding, or its failure once the limit is reached; `gaveUp` runs then. */
+function withinLimit(decoding, gaveUp = () => {}) {
+    let timer;
+    const limit = new Promise((resolve, reject) => {
+        timer = setTimeout(() => {
+            gaveUp();
+            reject(new Error('The picture took too long to decode.'));
+        }, DECODE_LIMIT_MS);
+    });
+    return Promise.race([decoding, limit]).finally(() => clearTimeout(timer));
+}
+
 async function decodeHere(bytes) {
     const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
     const { width, height } = picture;
@@ -57,28 +75,37 @@ class Decoders {
         const worker = this.#workers[this.#next++ % this.#workers.length];
         const id = ++this.#lastId;
         const copy = bytes.slice();
-        return new Promise((resolve, reject) => {
-            this.#waiting.set(id, { resolve, reject, bytes: copy });
+        const answer = new Promise((resolve) => {
+            this.#waiting.set(id, { resolve, bytes: copy, worker });
             worker.postMessage({ id, bytes: copy });
         });
+        // A worker that never answers may have died without a word: it takes no more pictures.
+        return withinLimit(answer, () => this.#waiting.delete(id) && this.#retire([worker]));
     }
 
     #worker(address) {
         const worker = new Worker(address);
+        // What a worker can't decode, the page may: some browsers' workers lack a codec or a 2D canvas.
         worker.onmessage = ({ data: { id, image } }) => {
             const waiting = this.#waiting.get(id);
             this.#waiting.delete(id);
-            if (image) waiting?.resolve(image);
-            else waiting?.reject(new Error('The picture cannot be decoded.'));
+            waiting?.resolve(image ?? decodeHere(waiting.bytes));
         };
         // A worker that can't run leaves every picture to the page, those on their way too.
-        worker.onerror = () => {
-            decoders = null;
-            for (const { resolve, bytes } of this.#waiting.values()) resolve(decodeHere(bytes));
-            this.#waiting.clear();
-            for (const each of this.#workers) each.terminate();
-        };
+        worker.onerror = () => this.#retire(this.#workers);
         return worker;
+    }
+
+    /** Ends these workers, and gives the pictures that they hold to the page. */
+    #retire(retired) {
+        for (const [id, { resolve, bytes, worker }] of this.#waiting) {
+            if (!retired.includes(worker)) continue;
+            this.#waiting.delete(id);
+            resolve(decodeHere(bytes));
+        }
+        for (const worker of retired) worker.terminate();
+        this.#workers = this.#workers.filter((worker) => !retired.includes(worker));
+        if (this.#workers.length === 0) decoders = null;
     }
 }
 
@@ -91,7 +118,7 @@ try {
 
 export const images = {
     decode(bytes) {
-        return decoders ? decoders.decode(bytes) : decodeHere(bytes);
+        return decoders ? decoders.decode(bytes) : withinLimit(decodeHere(bytes));
     },
 
     async encode(pixels, width, height, type, quality) {
