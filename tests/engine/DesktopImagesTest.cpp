@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "platform/ImageCodec.h"
@@ -109,18 +110,32 @@ TEST(DesktopImages, TheCodecDecodesManyPicturesOfEachFormatAtOnceAsOneByOne) {
     }
 }
 
-TEST(DesktopImages, AWorkerOfSeveralThreadsFinishesEveryJobBeforeItEnds) {
-    std::atomic<int> done = 0;
-    {
-        Worker worker(std::make_shared<Inbox>(), 3);
-        for (int i = 0; i < 200; ++i) {
-            worker.run([&done] {
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                ++done;
-            });
+TEST(DesktopImages, AWorkerFinishesEveryJobOnTheThreadsThatTheSystemGives) {
+    for (const int given : {3, 2, 1, 0}) {
+        SCOPED_TRACE(given);
+        int started = 0;
+        const auto start = [&](std::function<void()> body) {
+            if (started == given)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return std::thread(std::move(body));
+        };
+        std::atomic<int> done = 0;
+        {
+            Worker worker(std::make_shared<Inbox>(), 3, start);
+            for (int i = 0; i < 200; ++i) {
+                worker.run([&done] {
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    ++done;
+                });
+            }
+            // With no thread of its own, it has done each job as it was given.
+            if (given == 0) {
+                EXPECT_EQ(done, 200);
+            }
         }
+        EXPECT_EQ(done, 200);
     }
-    EXPECT_EQ(done, 200);
 }
 
 }  // namespace
