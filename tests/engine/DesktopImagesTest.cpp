@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "platform/ImageCodec.h"
 #include "platform/ImageHeader.h"
 #include "platform/desktop/DesktopImageCodec.h"
 #include "platform/desktop/Images.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -58,45 +60,82 @@ TEST(DesktopImages, BrokenFilesAndOtherFormatsFail) {
     }
 }
 
-TEST(DesktopImages, TheCodecDecodesSideBySideAndEachCallerGetsItsOwnPicture) {
+TEST(DesktopImages, TheCodecDecodesManyPicturesOfEachFormatAtOnceAsOneByOne) {
+    std::vector<Bytes> files;
+    for (const std::string atlas : {"Collection.webp", "Game_Screen.webp", "Popup.webp", "Popup2.webp", "Popup3.webp",
+                                    "Room_Screen.webp", "Dice.png"}) {
+        files.push_back(support::contentFile("x/media/layout/" + atlas).value());
+    }
+    for (int side = 40; side < 400; side += 60) {
+        files.push_back(images::encodePng(grey(side, side / 2 + 3)).value());
+        files.push_back(images::encodeJpeg(grey(side / 2 + 5, side), 80).value());
+    }
+    files.insert(files.end(), 3, WEBP);
+    files.push_back("broken");
+    // Four copies of each, in a shuffled order, so that every format is decoded on several threads together.
+    std::vector<size_t> order;
+    for (size_t copy = 0; copy < 4; ++copy) {
+        for (size_t i = 0; i < files.size(); ++i) order.push_back((i * 7 + copy * 3) % files.size());
+    }
+
     const auto inbox = std::make_shared<Inbox>();
     DesktopImageCodec codec(inbox);
-    std::vector<std::optional<Bitmap>> results(12);
+    std::vector<std::optional<std::optional<Bitmap>>> results(order.size());
     std::vector<Handle> handles;
-    for (size_t i = 0; i < results.size(); ++i) {
-        const Bytes file = i == 5 ? "broken"s : images::encodePng(grey(10 + static_cast<int>(i), 7)).value();
-        handles.push_back(codec.decode(file, [&results, i](std::optional<Bitmap> bitmap) { results[i] = bitmap; }));
+    for (size_t at = 0; at < order.size(); ++at) {
+        handles.push_back(codec.decode(files[order[at]], [&results, at](auto bitmap) { results[at] = bitmap; }));
     }
-    handles[7].reset();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const auto answered = [&] {
-        return std::count_if(results.begin(), results.end(), [](const auto& result) { return result.has_value(); });
-    };
-    while (answered() < 10 && std::chrono::steady_clock::now() < deadline) {
+    const size_t dropped = order.size() / 2;
+    handles[dropped].reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::count(results.begin(), results.end(), std::nullopt) > 1 &&
+           std::chrono::steady_clock::now() < deadline) {
         if (!inbox->deliver()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (i == 5 || i == 7) {
-            EXPECT_FALSE(results[i]) << i;
-        } else {
-            ASSERT_TRUE(results[i]) << i;
-            EXPECT_EQ(results[i]->width, 10 + static_cast<int>(i));
+
+    std::vector<std::optional<Bitmap>> alone;
+    for (const Bytes& file : files) alone.push_back(images::decode(file));
+    EXPECT_FALSE(alone.back());
+    for (size_t at = 0; at < order.size(); ++at) {
+        if (at == dropped) {
+            EXPECT_FALSE(results[at]);
+            continue;
+        }
+        ASSERT_TRUE(results[at]) << at;
+        const auto& expected = alone[order[at]];
+        ASSERT_EQ(results[at]->has_value(), expected.has_value()) << order[at];
+        if (expected) {
+            EXPECT_TRUE((*results[at])->pixels == expected->pixels) << order[at];
         }
     }
 }
 
-TEST(DesktopImages, AWorkerOfSeveralThreadsFinishesEveryJobBeforeItEnds) {
-    std::atomic<int> done = 0;
-    {
-        Worker worker(std::make_shared<Inbox>(), 3);
-        for (int i = 0; i < 200; ++i) {
-            worker.run([&done] {
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                ++done;
-            });
+TEST(DesktopImages, AWorkerFinishesEveryJobOnTheThreadsThatTheSystemGives) {
+    for (const int given : {3, 2, 1, 0}) {
+        SCOPED_TRACE(given);
+        int started = 0;
+        const auto start = [&](std::function<void()> body) {
+            if (started == given)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return std::thread(std::move(body));
+        };
+        std::atomic<int> done = 0;
+        {
+            Worker worker(std::make_shared<Inbox>(), 3, start);
+            for (int i = 0; i < 200; ++i) {
+                worker.run([&done] {
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    ++done;
+                });
+            }
+            // With no thread of its own, it has done each job as it was given.
+            if (given == 0) {
+                EXPECT_EQ(done, 200);
+            }
         }
+        EXPECT_EQ(done, 200);
     }
-    EXPECT_EQ(done, 200);
 }
 
 }  // namespace

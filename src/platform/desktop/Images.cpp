@@ -1,6 +1,8 @@
 #include "platform/desktop/Images.h"
 
 #include <SDL_image.h>
+#include <png.h>
+#include <webp/decode.h>
 
 #include <mutex>
 
@@ -11,20 +13,72 @@
 namespace platform::images {
 namespace {
 
+using namespace std::string_view_literals;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int CHANNELS = 4;
 
-void loadCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
+/// SDL_image promises nothing about threads, so its calls take turns. The atlases are PNG and WebP, whose
+/// libraries are called directly: each call there keeps its state to itself, and they decode side by side.
+std::unique_lock<std::mutex> sdlImage() {
+    static std::mutex mutex;
+    std::unique_lock lock(mutex);
+    static bool loaded = false;
+    if (!std::exchange(loaded, true)) IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return lock;
+}
+
+Bitmap blank(PixelSize size) {
+    return {size.width, size.height,
+            std::vector<std::uint8_t>(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * CHANNELS)};
+}
+
+std::optional<Bitmap> decodePng(std::string_view encoded, PixelSize size) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, encoded.data(), encoded.size()) == 0) return std::nullopt;
+    if (PixelSize{static_cast<int>(image.width), static_cast<int>(image.height)} != size) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = blank(size);
+    // Frees the image, whether it succeeds or not.
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> decodeWebp(std::string_view encoded, PixelSize size) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(encoded.data());
+    int width = 0;
+    int height = 0;
+    if (WebPGetInfo(data, encoded.size(), &width, &height) == 0 || PixelSize{width, height} != size) {
+        return std::nullopt;
+    }
+    Bitmap bitmap = blank(size);
+    if (!WebPDecodeRGBAInto(data, encoded.size(), bitmap.pixels.data(), bitmap.pixels.size(), width * CHANNELS)) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+std::optional<Bitmap> decodeJpeg(std::string_view encoded, PixelSize size) {
+    const auto lock = sdlImage();
+    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+    if (!loaded || PixelSize{loaded->w, loaded->h} != size) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->pitch != rgba->w * CHANNELS) return std::nullopt;
+
+    // Rows of four-byte pixels have no padding.
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    return Bitmap{rgba->w, rgba->h, {pixels, pixels + rgba->pitch * rgba->h}};
 }
 
 template <typename Save>
 std::optional<Bytes> encode(Bitmap bitmap, Save save) {
     const size_t expected = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height) * CHANNELS;
     if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels.size() != expected) return std::nullopt;
-    loadCodecs();
+    const auto lock = sdlImage();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
                                                              bitmap.width * CHANNELS, SDL_PIXELFORMAT_RGBA32));
     Bytes bytes;
@@ -44,19 +98,11 @@ std::optional<Bytes> encode(Bitmap bitmap, Save save) {
 std::optional<Bitmap> decode(std::string_view encoded) {
     const auto size = acceptableImageSize(encoded);
     if (!size) return std::nullopt;
-    loadCodecs();
-    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
-    if (!loaded || PixelSize{loaded->w, loaded->h} != *size) return std::nullopt;
-    // Most pictures come in the right format already, and a conversion would only copy them.
-    const Surface rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                             ? std::move(loaded)
-                             : Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->pitch != rgba->w * CHANNELS) return std::nullopt;
-
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    Bitmap bitmap{rgba->w, rgba->h, {pixels, pixels + rgba->pitch * rgba->h}};
-    premultiply(bitmap.pixels);
+    // The header has been read: these are the only formats it accepts.
+    auto bitmap = encoded.starts_with("\x89PNG"sv) ? decodePng(encoded, *size)
+                  : encoded.starts_with("RIFF"sv)  ? decodeWebp(encoded, *size)
+                                                   : decodeJpeg(encoded, *size);
+    if (bitmap) premultiply(bitmap->pixels);
     return bitmap;
 }
 

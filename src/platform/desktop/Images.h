@@ -5,7 +5,7 @@
 
 #include "platform/Types.h"
 
-/// The codecs themselves: they take their time, and any thread may call them.
+/// The codecs themselves: they take their time, and any thread may call them, several at once.
 namespace platform::images {
 
 std::optional<Bitmap> decode(std::string_view encoded);

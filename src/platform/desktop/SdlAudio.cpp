@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlAudio.h"
 
+#include "platform/Guard.h"
+
 namespace platform {
 namespace {
 
@@ -15,16 +17,39 @@ bool openDevice() {
     return true;
 }
 
+bool looksLikeMp3(std::string_view file) {
+    constexpr unsigned char FRAME_SYNC = 0xE0;
+    return file.starts_with("ID3") || (file.size() > 1 && static_cast<unsigned char>(file[0]) == 0xFF &&
+                                       (static_cast<unsigned char>(file[1]) & FRAME_SYNC) == FRAME_SYNC);
+}
+
+std::string whyUndecodable(std::string_view file) {
+    const std::string said = Mix_GetError();
+    if (looksLikeMp3(file) && (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        return "SDL_mixer has no MP3 decoder, which it takes from libmpg123 (" + std::string(Mix_GetError()) + ")";
+    }
+    return "SDL_mixer says \"" + said + "\"";
+}
+
 }  // namespace
 
 SdlAudio::~SdlAudio() {
     _effects.clear();
-    if (_open.value_or(false)) Mix_CloseAudio();
+    if (!_open.value_or(false)) return;
+    Mix_CloseAudio();
+    Mix_Quit();
 }
 
 void SdlAudio::load(const std::string& name, Bytes file) {
     if (!_open.has_value()) _open = openDevice();
-    if (*_open) _effects[name].reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (!*_open) return;
+    auto& effect = _effects[name];
+    effect.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    // Said once: where one sound fails, the others most likely fail the same way.
+    if (!effect && !std::exchange(_toldUndecodable, true)) {
+        faults().emit("the sound \"" + name + "\" can't be decoded: " + whyUndecodable(file) +
+                      ". It and any other sound that fails so stay silent; the game goes on.");
+    }
 }
 
 void SdlAudio::play(const std::string& name) {

@@ -20,6 +20,7 @@ public:
 private:
     /// Tried when the first effect is loaded.
     std::optional<bool> _open;
+    bool _toldUndecodable = false;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> _effects;
 };
 

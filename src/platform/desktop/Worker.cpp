@@ -1,11 +1,19 @@
 #include "platform/desktop/Worker.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace platform {
 
-Worker::Worker(std::shared_ptr<Inbox> inbox, unsigned threads) : _inbox(std::move(inbox)) {
-    for (unsigned i = 0; i < std::max(threads, 1U); ++i) _threads.emplace_back([this] { work(); });
+Worker::Worker(std::shared_ptr<Inbox> inbox, unsigned threads, const ThreadStarter& start) : _inbox(std::move(inbox)) {
+    const unsigned wanted = std::max(threads, 1U);
+    // Room for all first, so that a thread once started is always held.
+    _threads.reserve(wanted);
+    try {
+        while (_threads.size() < wanted) _threads.push_back(start([this] { work(); }));
+    } catch (const std::system_error&) {
+        // The threads already running are enough to work on.
+    }
 }
 
 Worker::~Worker() {
@@ -23,6 +31,7 @@ unsigned Worker::spareCores(unsigned most) {
 }
 
 void Worker::run(std::function<void()> job) {
+    if (_threads.empty()) return job();
     {
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));

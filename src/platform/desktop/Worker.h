@@ -10,10 +10,14 @@
 namespace platform {
 
 /// Threads that take slow work off the frame loop. With one thread the jobs run one after another, in order;
-/// with more they run side by side. It finishes its jobs before it ends.
+/// with more they run side by side. It finishes its jobs before it ends. When the system gives fewer threads than
+/// asked, it works on those it got; with none, each job runs inside `run`.
 class Worker {
 public:
-    explicit Worker(std::shared_ptr<Inbox> inbox, unsigned threads = 1);
+    /// Starts a thread, or throws `std::system_error` as `std::thread` does when the system has none to give.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+
+    explicit Worker(std::shared_ptr<Inbox> inbox, unsigned threads = 1, const ThreadStarter& start = startThread);
     ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -34,6 +38,7 @@ public:
     }
 
 private:
+    static std::thread startThread(std::function<void()> body) { return std::thread(std::move(body)); }
     void work();
 
     std::shared_ptr<Inbox> _inbox;
