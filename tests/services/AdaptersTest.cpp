@@ -75,7 +75,7 @@ TEST_F(Adapters, SendEachCallWithExactlyItsNetworksFieldsAndSignature) {
                                                        {"format", "JSON"},
                                                        {"sig", "3d1104c14cf5c5ff27e0db063ebc6d2e"}}));
 
-    open(MAILRU).GetAppFriends([](const Uids&) {});
+    const platform::Handle friends = open(MAILRU).GetAppFriends([](const Uids&) {});
     EXPECT_EQ(outside.http().requests.back().url.rfind(Config::settings().mailruApi, 0), 0u);
     // 100app_id=7ext=0format=JSONmethod=friends.getAppUserssecure=0session_key=S<the private key>
     EXPECT_EQ(sent("friends.getAppUsers"), (platform::Fields{{"method", "friends.getAppUsers"},
@@ -255,6 +255,30 @@ TEST_F(Adapters, OkHoldsItsDialogsUntilConnectedAndConfirmsPostsOneAtATime) {
     EXPECT_EQ(calls("notifications.sendSimple").at(0).field("text"), "hello");
     ok.ShowNotification("look");
     EXPECT_THAT(page.callsOf("okBridge.showNotification"), ElementsAre(Arguments{"look"}));
+}
+
+TEST_F(Adapters, OkShowsNoCancelledPostAndTellsTheOpenDialogsAnswerFromTheNextPosts) {
+    IDataAdapter& ok = open(OK);
+    const auto answer = [&] {
+        page.callBack("okCallback", {"showConfirmation", "ok", "R+1"});
+        outside.settle();
+    };
+    ok.PostToWall("held", "Win.png");
+    ok.CancelPosts();
+    page.callBack("okConnected");
+    outside.settle();
+    ok.PostToWall("open", "Win.png");
+    ok.PostToWall("waiting", "Win.png");
+    ok.CancelPosts();
+    ok.PostToWall("next", "Win.png");
+    answer();
+    answer();
+
+    std::vector<std::string> shown;
+    for (const Arguments& dialog : page.callsOf("okBridge.showConfirmation")) shown.push_back(dialog.at(1));
+    EXPECT_THAT(shown, ElementsAre("open", "next"));
+    ASSERT_THAT(calls("stream.publish"), SizeIs(1));
+    EXPECT_EQ(calls("stream.publish")[0].field("message"), "next");
 }
 
 TEST_F(Adapters, MailruSignsWithItsPrivateKeyAndReadsProfiles) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <set>
 
 #include "game/integration/adapters/VK/VKApiClient.h"
+#include "game/integration/core/NetworkAdapter.h"
 #include "services/NetworkTest.h"
 
 namespace game {
@@ -8,6 +10,36 @@ namespace {
 
 using testing::ElementsAre;
 using testing::SizeIs;
+
+/// Answers inside the call for the ids in `atOnce`, and holds the other answers until `answerHeld`.
+class EagerAdapter final : public NetworkAdapter {
+public:
+    EagerAdapter() : NetworkAdapter({}) {}
+
+    void answerHeld() {
+        for (auto& [uids, outcome] : std::exchange(_held, {})) outcome(Profiles{{.Uid = uids}});
+    }
+
+    std::set<std::string> atOnce;
+
+private:
+    void InviteFriends(const std::string& /*message*/) override {}
+    std::string Me() const override { return ""; }
+    std::string GetAuthData() const override { return ""; }
+    std::string GetReferalId() const override { return ""; }
+    std::string GetAppId() const override { return ""; }
+    void PostToWall(const std::string& /*message*/, const std::string& /*picture*/) override {}
+    void SendNotification(const std::string& /*message*/, const std::string& /*uid*/,
+                          const std::string& /*picture*/) override {}
+    void loadFriendIds(Friends /*which*/, Outcome<Uids> /*outcome*/, const StillWanted& /*wanted*/) override {}
+    void loadFriendProfiles(Friends /*which*/, Outcome<Profiles> /*outcome*/) override {}
+    void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& /*wanted*/) override {
+        if (atOnce.contains(uids)) return outcome(Profiles{{.Uid = uids}});
+        _held.emplace_back(uids, std::move(outcome));
+    }
+
+    std::vector<std::pair<std::string, Outcome<Profiles>>> _held;
+};
 
 class Facade : public NetworkTest {
 protected:
@@ -93,6 +125,17 @@ TEST_F(Facade, TheQueueGoesOnPastAFailureAndPastACallbackThatAsksAgainAndThrows)
     EXPECT_THAT(heard, ElementsAre("3"));
 }
 
+TEST_F(Facade, AnAnswerThatComesAtOnceLeavesTheNextRequestItsOwn) {
+    EagerAdapter adapter;
+    adapter.atOnce = {"2"};
+    ProfileQueue queue(adapter, 0);
+    for (const char* uids : {"1", "2", "3"}) queue.load(uids, listener());
+    // "1" sends "2", whose answer sends "3" before "2" is done being sent.
+    adapter.answerHeld();
+    adapter.answerHeld();
+    EXPECT_THAT(heard, ElementsAre("1", "2", "3"));
+}
+
 TEST_F(Facade, OnVkRequestsAreSpacedAndAHastyOneEndsAtTheLimitOrWhenGivenUp) {
     const auto timesAsked = [this](const char* uids) {
         const std::vector<std::string> lists = asked("getProfiles");
@@ -110,9 +153,14 @@ TEST_F(Facade, OnVkRequestsAreSpacedAndAHastyOneEndsAtTheLimitOrWhenGivenUp) {
     outside.advance(50);
     EXPECT_THAT(asked("getProfiles"), ElementsAre("1", "2"));
 
-    // VK finds every call too hasty: "2" goes out again a limited number of times, and the queue goes on.
-    outside.advance(VKApiClient::REPEAT_LIMIT * 350 + 100);
-    EXPECT_EQ(timesAsked("2"), 1 + VKApiClient::REPEAT_LIMIT);
+    // VK finds every call too hasty: "2" goes out again twenty times, 350 ms apart, and then fails, so that the
+    // queue goes on at once rather than when its patience ends.
+    outside.advance(20 * 350 - 100);
+    EXPECT_EQ(timesAsked("2"), 20);
+    EXPECT_EQ(timesAsked("3"), 0);
+    outside.advance(400);
+    EXPECT_EQ(timesAsked("2"), 21);
+    EXPECT_EQ(timesAsked("3"), 1);
     // Slow refusals: the queue gives "3" up before the limit, and it is not sent again.
     outside.http().delay("://", 1500);
     outside.advance(ProfileQueue::PATIENCE + 30'000);

@@ -57,12 +57,20 @@ protected:
         return found;
     }
 
-    /// Every answer that an operation gives.
-    template <class Result>
-    std::vector<Result> answers(void (IDataAdapter::*operation)(std::function<void(const Result&)>)) {
+    /// Every answer that an operation gives, while its handle, if it has one, is held.
+    template <class Result, class Returned>
+    std::vector<Result> answers(Returned (IDataAdapter::*operation)(std::function<void(const Result&)>)) {
         std::vector<Result> given;
-        (IntegrationProxy::adapter()->*operation)([&](const Result& result) { given.push_back(result); });
-        outside.settle();
+        const auto ask = [&] {
+            return (IntegrationProxy::adapter()->*operation)([&](const Result& result) { given.push_back(result); });
+        };
+        if constexpr (std::is_void_v<Returned>) {
+            ask();
+            outside.settle();
+        } else {
+            const Returned request = ask();
+            outside.settle();
+        }
         return given;
     }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/app/AppShell.h"
 #include "game/helper/FacebookHelper.h"
 #include "game/helper/PostHelper.h"
@@ -216,6 +218,50 @@ TEST_F(Social, NothingThatALoginLeftRunningActsForTheNext) {
     EXPECT_THAT(invited(), IsEmpty());
     EXPECT_THAT(kits.take("facebook"), IsEmpty());
     EXPECT_FALSE(isOpen(PopupId::LEVEL_UP));
+}
+
+TEST_F(Social, OnTheRussianNetworksALoginsFriendsAndPostsEndWithIt) {
+    inPageOf("ok", "rs");
+    logIn({.level = 4});
+    page().callBack("okConnected");
+    // One post's dialog is open, and another waits behind it.
+    PostHelper::post(PostHelper::WIN);
+    PostHelper::show(std::string(PostHelper::MARS), "A", "B");
+    wait(2100);
+    ASSERT_THAT(page().callsOf("okBridge.showConfirmation"), SizeIs(1));
+    AppShell::logout();
+    // The open dialog's answer comes before the page has reloaded.
+    page().callBack("okCallback",
+                    {"showConfirmation", "ok", "yes-" + page().callsOf("okBridge.showConfirmation").at(0).at(2)});
+    platform().settle();
+    EXPECT_THAT(page().callsOf("okBridge.showConfirmation"), SizeIs(1));
+    EXPECT_THAT(world().networks().publications(), IsEmpty());
+
+    // VK finds every call for the friends too hasty, and the post's picture is slow to upload.
+    inPageOf("vk", "rs");
+    const auto askedForFriends = [&] {
+        return std::count_if(
+            platform().http().requests.begin(), platform().http().requests.end(), [](const auto& request) {
+                return standin::WebRequest(request.url, request.form).field("method") == "friends.getAppUsers";
+            });
+    };
+    platform().http().route("/networks/vk/api.php", [this](const platform::HttpRequest& request) {
+        if (standin::WebRequest(request.url, request.form).field("method") != "friends.getAppUsers") {
+            return world().web().handle(request);
+        }
+        return platform::HttpResponse{200, R"({"error":{"error_code":6}})"};
+    });
+    platform().http().delay("VKImageUpload.ashx", 5000);
+    logIn({.level = 4});
+    PostHelper::post(PostHelper::WIN);
+    wait(2100);
+    AppShell::logout();
+    const auto asked = askedForFriends();
+    ASSERT_LT(asked, 21);
+    wait(10'000);
+    EXPECT_EQ(askedForFriends(), asked);
+    EXPECT_THAT(world().networks().publications(), IsEmpty());
+    EXPECT_THAT(page().scripts, IsEmpty());
 }
 
 TEST_F(Social, AGuestCannotInvite) {

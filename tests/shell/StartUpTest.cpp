@@ -34,9 +34,10 @@ struct Kits : platform::Analytics, platform::Flurry, platform::FacebookSignIn {
         return {};
     }
 
+    /// A broken kit notes the hit too, before it throws.
     void note(std::string_view kind, std::string_view what) {
-        if (broken) throw std::runtime_error("no analytics");
         hits.push_back(std::string(kind) + " " + std::string(what));
+        if (broken) throw std::runtime_error("no analytics");
     }
     void install(platform::DeviceServices& services) {
         services.analytics = this;
@@ -342,9 +343,13 @@ TEST_F(StartUp, AnalyticsFollowTheSessionAndTheirFailuresChangeNothing) {
     EXPECT_THAT(kits.hits, Contains("session local-ios").Times(2));
 
     kits.broken = true;
+    kits.hits.clear();
     AppShell::logout();
     logIn();
     popupManager().warn("ok");
+    EXPECT_THAT(kits.hits,
+                IsSupersetOf({"app quit", "session local-ios", "app login", "screen ZONE_SCREEN", "popup 2"}))
+        << "a kit that has failed is still called";
     EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT);
     EXPECT_NE(root().me(), nullptr);
     EXPECT_EQ(warning(), text("ok"));

@@ -114,6 +114,7 @@ void Game::destroy() {
     _nextStepTimer.reset();
     _atlasWait.reset();
     _myFriends.clear();
+    _friendsRequest.reset();
     switchScreen(NO_SCREEN);
     _popupManager->clearAll();
     _me.reset();
@@ -155,7 +156,7 @@ void Game::requestFriends() {
     };
     if (IDataAdapter* adapter = Config::IS_RUSSIA ? IntegrationProxy::adapter() : nullptr) {
         // These networks' "no friends" goes to the server as one empty id.
-        adapter->GetAppFriends([askForThem](const std::vector<std::string>& ids) {
+        _friendsRequest = adapter->GetAppFriends([askForThem](const std::vector<std::string>& ids) {
             askForThem(ids.empty() ? std::vector<std::string>(1) : ids);
         });
     }

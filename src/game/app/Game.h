@@ -146,6 +146,8 @@ private:
     std::unique_ptr<MyPlayer> _me;
     std::unique_ptr<OpponentPlayer> _opponentPlayer;
     std::set<int> _myFriends;
+    /// The network's list of the login's friends, which must not reach the next login.
+    platform::Handle _friendsRequest;
     GameDetails _details;
 
     engine::Image* _backgroundImage = nullptr;

@@ -25,6 +25,11 @@ void PostHelper::post(std::string_view type, const std::string& x, const std::st
     getInstance()._interval = engine::after(DELAY, [type = std::string(type), x, y] { show(type, x, y); });
 }
 
+void PostHelper::cancel() {
+    getInstance()._interval.reset();
+    if (IDataAdapter* adapter = IntegrationProxy::adapter()) adapter->CancelPosts();
+}
+
 void PostHelper::show(const std::string& type, const std::string& x, const std::string& y) {
     const platform::Handle pending = std::move(getInstance()._interval);
     const std::string title = Language::getText("postTitle_" + type);

@@ -22,8 +22,9 @@ public:
     static void post(std::string_view type, const std::string& x = {}, const std::string& y = {});
     /// Posts at once, by the edition's route. The portal has none.
     static void show(const std::string& type, const std::string& x, const std::string& y);
-    /// Drops the pending post: it speaks for a player who has gone.
-    static void cancel() { getInstance()._interval.reset(); }
+    /// Drops the pending post and ends those that the network has yet to publish: they speak for a player who has
+    /// gone.
+    static void cancel();
 
 private:
     friend Singleton;

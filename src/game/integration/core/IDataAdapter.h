@@ -33,8 +33,9 @@ public:
     virtual bool isAppUser() const = 0;
     virtual std::string GetAppId() const = 0;
 
-    /// The player's friends who use the application.
-    virtual void GetAppFriends(UidsCallback done) = 0;
+    /// The player's friends who use the application. Letting the handle go gives the request up, as for
+    /// `GetProfiles`.
+    virtual platform::Handle GetAppFriends(UidsCallback done) = 0;
     virtual void GetAppFriendProfiles(ProfilesCallback done) = 0;
     /// All the player's friends.
     virtual void GetFriends(UidsCallback done) = 0;
@@ -53,6 +54,9 @@ public:
     virtual void SendNotification(const std::string& message, const std::string& uid, const std::string& picture) = 0;
     /// Opens the network's notification dialog. Only OK has one.
     virtual void ShowNotification(const std::string& message) = 0;
+    /// Ends the posts that are still on their way, such as those that wait for the player to confirm them: they
+    /// speak for a player who has gone.
+    virtual void CancelPosts() = 0;
 };
 
 }  // namespace game

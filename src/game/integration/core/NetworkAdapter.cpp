@@ -16,10 +16,27 @@ Outcome<Result> answering(std::function<void(const Result&)> done, std::function
     };
 }
 
+/// A request's handle, and what says whether the handle is still held.
+std::pair<platform::Handle, StillWanted> holding() {
+    auto awaited = std::make_shared<bool>(true);
+    StillWanted wanted = [weak = std::weak_ptr(awaited)] { return !weak.expired(); };
+    return {platform::Handle([awaited]() mutable { awaited.reset(); }), std::move(wanted)};
+}
+
+/// Passes the outcome on only while it is wanted.
+template <class Result>
+Outcome<Result> whileWanted(StillWanted wanted, Outcome<Result> outcome) {
+    return [wanted = std::move(wanted), outcome = std::move(outcome)](const std::optional<Result>& result) {
+        if (wanted()) outcome(result);
+    };
+}
+
 }  // namespace
 
-void NetworkAdapter::GetAppFriends(UidsCallback done) {
-    loadFriendIds(Friends::APP_USERS, answering(std::move(done)));
+platform::Handle NetworkAdapter::GetAppFriends(UidsCallback done) {
+    auto [request, wanted] = holding();
+    loadFriendIds(Friends::APP_USERS, whileWanted(wanted, answering(std::move(done))), wanted);
+    return std::move(request);
 }
 
 void NetworkAdapter::GetAppFriendProfiles(ProfilesCallback done) {
@@ -27,7 +44,7 @@ void NetworkAdapter::GetAppFriendProfiles(ProfilesCallback done) {
 }
 
 void NetworkAdapter::GetFriends(UidsCallback done) {
-    loadFriendIds(Friends::ALL, answering(std::move(done)));
+    loadFriendIds(Friends::ALL, answering(std::move(done)), {});
 }
 
 void NetworkAdapter::GetFriendProfiles(ProfilesCallback done) {
@@ -36,16 +53,9 @@ void NetworkAdapter::GetFriendProfiles(ProfilesCallback done) {
 
 platform::Handle NetworkAdapter::GetProfiles(const std::string& uids, ProfilesCallback done,
                                              std::function<void()> failed) {
-    auto awaited = std::make_shared<bool>(true);
-    const StillWanted wanted = [weak = std::weak_ptr(awaited)] { return !weak.expired(); };
-    const Outcome<Profiles> answer = answering(std::move(done), std::move(failed));
-    loadProfiles(
-        uids,
-        [wanted, answer](const std::optional<Profiles>& result) {
-            if (wanted()) answer(result);
-        },
-        wanted);
-    return platform::Handle([awaited]() mutable { awaited.reset(); });
+    auto [request, wanted] = holding();
+    loadProfiles(uids, whileWanted(wanted, answering(std::move(done), std::move(failed))), wanted);
+    return std::move(request);
 }
 
 std::string NetworkAdapter::parameter(const std::string& name) const {

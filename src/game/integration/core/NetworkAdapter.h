@@ -16,13 +16,14 @@ public:
     explicit NetworkAdapter(Parameters parameters) : _parameters(std::move(parameters)) {}
 
     bool isAppUser() const override { return true; }
-    void GetAppFriends(UidsCallback done) final;
+    platform::Handle GetAppFriends(UidsCallback done) final;
     void GetAppFriendProfiles(ProfilesCallback done) final;
     void GetFriends(UidsCallback done) final;
     void GetFriendProfiles(ProfilesCallback done) final;
     platform::Handle GetProfiles(const std::string& uids, ProfilesCallback done, std::function<void()> failed) final;
     void UploadToAlbum(const platform::Bytes& /*data*/, const std::string& /*name*/) final {}
     void ShowNotification(const std::string& /*message*/) override {}
+    void CancelPosts() override {}
 
 protected:
     enum class Friends { APP_USERS, ALL };
@@ -32,9 +33,9 @@ protected:
         std::string_view uid, page, picSmall, picMedium, picBig, birthDate;
     };
 
-    virtual void loadFriendIds(Friends which, Outcome<Uids> outcome) = 0;
-    virtual void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) = 0;
     /// `wanted` tells a network that repeats a request when to stop.
+    virtual void loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& wanted) = 0;
+    virtual void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) = 0;
     virtual void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) = 0;
 
     /// Empty when the page has not passed it.

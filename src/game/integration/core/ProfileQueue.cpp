@@ -35,11 +35,14 @@ void ProfileQueue::cancel(const Callback& callback) {
 
 void ProfileQueue::sendHead() {
     _idle = false;
-    const auto giveUp = [this, turn = _turn] { complete(turn, nullptr); };
+    const unsigned turn = _turn;
+    const auto giveUp = [this, turn] { complete(turn, nullptr); };
     _timer = engine::after(PATIENCE, giveUp);
-    _request = _adapter.GetProfiles(
-        joinIds(_requests.front().NewUids), [this, turn = _turn](const Profiles& loaded) { complete(turn, &loaded); },
-        giveUp);
+    platform::Handle request = _adapter.GetProfiles(
+        joinIds(_requests.front().NewUids), [this, turn](const Profiles& loaded) { complete(turn, &loaded); }, giveUp);
+    // An answer that came at once has ended this turn already, and may have sent the next request, whose handle
+    // is the one to keep.
+    if (turn == _turn) _request = std::move(request);
 }
 
 void ProfileQueue::complete(unsigned turn, const Profiles* loaded) {

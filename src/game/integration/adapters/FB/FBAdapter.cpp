@@ -36,7 +36,7 @@ SocialProfileVO FBAdapter::readProfile(const Json& user) {
     return profile;
 }
 
-void FBAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome) {
+void FBAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& /*wanted*/) {
     loadFriends(which, "", [outcome = std::move(outcome)](const std::optional<Profiles>& friends) {
         if (!friends) return outcome(std::nullopt);
         Uids ids;

@@ -21,7 +21,7 @@ public:
 private:
     static SocialProfileVO readProfile(const engine::Json& user);
 
-    void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
+    void loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& wanted) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
     void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
     /// The friends, with no more in their profiles than the id and the comma-separated `fields`.

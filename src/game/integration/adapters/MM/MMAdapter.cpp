@@ -29,7 +29,7 @@ SocialProfileVO MMAdapter::readProfile(const Json& record) {
     return profile;
 }
 
-void MMAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome) {
+void MMAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& /*wanted*/) {
     _restLib.CallMethod({{"method", friendsMethod(which)}, {"ext", "0"}}, reading(std::move(outcome), readIds));
 }
 

@@ -22,7 +22,7 @@ public:
 private:
     static SocialProfileVO readProfile(const engine::Json& record);
 
-    void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
+    void loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& wanted) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
     void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
     void callForProfiles(platform::Fields parameters, Outcome<Profiles> outcome);

@@ -38,7 +38,7 @@ SocialProfileVO OKAdapter::readProfile(const Json& record) {
     return profile;
 }
 
-void OKAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome) {
+void OKAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& /*wanted*/) {
     _restLib.CallMethod({{"method", friendsMethod(which)}},
                         reading(std::move(outcome), [](const Json& reply) { return readIds(idListOf(reply)); }));
 }
@@ -86,9 +86,21 @@ void OKAdapter::askForConfirmation() {
 void OKAdapter::onBridgeEvent(const OKBridge::Event& event) {
     // The invite and notification dialogs report their ends through the same callback.
     if (_unconfirmed.empty() || event.method != OKBridge::CONFIRMATION) return;
-    if (event.result == "ok") _restLib.callConfirmed(_unconfirmed.front().parameters, event.data);
+    const Post& post = _unconfirmed.front();
+    if (event.result == "ok" && !post.isCanceled) _restLib.callConfirmed(post.parameters, event.data);
     _unconfirmed.pop_front();
     if (!_unconfirmed.empty()) askForConfirmation();
+}
+
+void OKAdapter::CancelPosts() {
+    if (_unconfirmed.empty()) return;
+    _unconfirmed.erase(_unconfirmed.begin() + 1, _unconfirmed.end());
+    if (_bridge.withdraw(OKBridge::CONFIRMATION)) {
+        _unconfirmed.clear();
+    } else {
+        // The open dialog's answer is still to come, and must not be taken for the next post's.
+        _unconfirmed.front().isCanceled = true;
+    }
 }
 
 void OKAdapter::SendNotification(const std::string& message, const std::string& uid, const std::string& /*picture*/) {

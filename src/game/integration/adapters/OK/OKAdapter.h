@@ -22,16 +22,18 @@ public:
     void PostToWall(const std::string& message, const std::string& picture) override;
     void SendNotification(const std::string& message, const std::string& uid, const std::string& picture) override;
     void ShowNotification(const std::string& message) override { _bridge.showNotification(message); }
+    void CancelPosts() override;
 
 private:
     struct Post {
         std::string message;
         platform::Fields parameters;
+        bool isCanceled = false;  ///< Its dialog is open, but it is no longer to be published.
     };
 
     static SocialProfileVO readProfile(const engine::Json& record);
 
-    void loadFriendIds(Friends which, Outcome<Uids> outcome) override;
+    void loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& wanted) override;
     void loadFriendProfiles(Friends which, Outcome<Profiles> outcome) override;
     void loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) override;
     /// Adds the profiles of `ids` to `loaded`, a group at a time.

@@ -24,6 +24,10 @@ void OKBridge::call(const std::string& name, Arguments arguments) {
     }
 }
 
+bool OKBridge::withdraw(const std::string& name) {
+    return std::erase_if(_held, [&](const auto& held) { return held.first == name; }) > 0;
+}
+
 void OKBridge::onConnected() {
     _connected = true;
     for (auto& [name, arguments] : std::exchange(_held, {})) call(name, std::move(arguments));

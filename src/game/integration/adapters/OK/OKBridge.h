@@ -32,6 +32,8 @@ public:
     void showConfirmation(const std::string& method, const std::string& text, const std::string& signature) {
         call(CONFIRMATION, {method, text, signature});
     }
+    /// Takes back the calls of this name that wait for the connection; says whether there were any.
+    bool withdraw(const std::string& name);
 
 private:
     using Arguments = platform::PageBridge::Arguments;

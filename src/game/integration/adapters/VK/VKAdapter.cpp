@@ -53,16 +53,18 @@ SocialProfileVO VKAdapter::readProfile(const Json& record) {
     return profile;
 }
 
-void VKAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome) {
-    _api.call(friendsMethod(which), {}, reading(std::move(outcome), readIds));
+void VKAdapter::loadFriendIds(Friends which, Outcome<Uids> outcome, const StillWanted& wanted) {
+    _api.call(friendsMethod(which), {}, reading(std::move(outcome), readIds), wanted);
 }
 
 void VKAdapter::loadFriendProfiles(Friends which, Outcome<Profiles> outcome) {
-    loadFriendIds(which, [this, which, outcome = std::move(outcome)](const std::optional<Uids>& ids) {
-        if (!ids) return outcome(std::nullopt);
-        if (ids->empty() && which == Friends::APP_USERS) return outcome(Profiles());
-        loadProfiles(joinIds(*ids), outcome, {});
-    });
+    loadFriendIds(which,
+                  [this, which, outcome = std::move(outcome)](const std::optional<Uids>& ids) {
+                      if (!ids) return outcome(std::nullopt);
+                      if (ids->empty() && which == Friends::APP_USERS) return outcome(Profiles());
+                      loadProfiles(joinIds(*ids), outcome, {});
+                  },
+                  {});
 }
 
 void VKAdapter::loadProfiles(const std::string& uids, Outcome<Profiles> outcome, const StillWanted& wanted) {
@@ -91,16 +93,19 @@ void VKAdapter::PostToWall(const std::string& message, const std::string& pictur
 }
 
 void VKAdapter::SendNotification(const std::string& message, const std::string& uid, const std::string& picture) {
-    const NotificationInfo post{message, uid, picture};
-    _api.call("photos.getWallUploadServer", {}, [this, post](const std::optional<Json>& server) {
-        if (server && server->has("upload_url")) uploadPicture(post, (*server)["upload_url"].asText());
-    });
+    const NotificationInfo post{message, uid, picture, _postRound};
+    _api.call(
+        "photos.getWallUploadServer", {},
+        [this, post](const std::optional<Json>& server) {
+            if (server && server->has("upload_url")) uploadPicture(post, (*server)["upload_url"].asText());
+        },
+        stillWanted(post));
 }
 
 void VKAdapter::uploadPicture(const NotificationInfo& post, const std::string& uploadAddress) {
     _relay.get(Config::settings().vkUploadRelay + "VKImageUpload.ashx", {{"src", post.picture}, {"dst", uploadAddress}},
                [this, post](const std::optional<Json>& upload) {
-                   if (upload && upload->has("photo")) savePictureAndPost(post, *upload);
+                   if (upload && upload->has("photo") && stillWanted(post)()) savePictureAndPost(post, *upload);
                });
 }
 
@@ -110,11 +115,18 @@ void VKAdapter::savePictureAndPost(const NotificationInfo& post, const Json& upl
                                  {"server", upload["server"].asText()},
                                  {"message", post.msg},
                                  {"uid", post.uid}};
-    _api.call("photos.saveWallPhoto", photo, [post](const std::optional<Json>& saved) {
-        const std::string id = saved ? (*saved)[0]["id"].asText() : "";
-        if (id.empty()) return;
-        VKExternal::getAction("wall.post", {{"owner_id", post.uid}, {"message", post.msg}, {"attachment", id}});
-    });
+    _api.call(
+        "photos.saveWallPhoto", photo,
+        [post](const std::optional<Json>& saved) {
+            const std::string id = saved ? (*saved)[0]["id"].asText() : "";
+            if (id.empty()) return;
+            VKExternal::getAction("wall.post", {{"owner_id", post.uid}, {"message", post.msg}, {"attachment", id}});
+        },
+        stillWanted(post));
+}
+
+StillWanted VKAdapter::stillWanted(const NotificationInfo& post) const {
+    return [this, round = post.round] { return round == _postRound; };
 }
 
 }  // namespace game
