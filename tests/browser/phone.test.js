@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { setTimeout as pause } from 'node:timers/promises';
 import { DevToolsPage } from './devtools.js';
-import { eventually, Site, startStandIn } from './harness.js';
+import { eventually, PING, Site, startStandIn } from './harness.js';
 import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
 
 /** A phone on its side: its screen in page pixels, three true pixels to each. */
@@ -63,10 +64,12 @@ function finger({ box, tap, touch, sent, received }) {
     };
 }
 
-/** Plays on until the opponent has rolled. */
+/** Plays on until the opponent has rolled, and not a touch longer. */
 async function endTheTurn(player) {
     const rolls = times(player.received(), 'dice');
-    while (times(player.received(), 'dice') === rolls) await tryEveryPoint(player);
+    const isOurs = () => times(player.received(), 'dice') === rolls;
+    const whileOurs = { ...player, drag: async (...points) => isOurs() && player.drag(...points) };
+    while (isOurs()) await tryEveryPoint(whileOurs);
 }
 
 test('on a phone the game is played by touch alone at true pixels, and follows its window\'s new sizes', async (t) => {
@@ -107,4 +110,37 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
 
     const { presses } = await page.evaluate(() => window.seen);
     assert.deepEqual(Object.keys(presses), ['touch']);
+});
+
+test('a hidden page draws nothing, and is still in step with the game when it shows again', async (t) => {
+    const page = await DevToolsPage.open(t, await startStandIn(t, ['--seed', '4']), { ...PHONE, scale: SCALE });
+    t.after(() => assert.deepEqual(page.errors, []));
+    await page.addInitScript(watchThePage);
+    const tap = async (x, y) => {
+        await page.touch('touchStart', [[x, y]]);
+        await page.touch('touchEnd', []);
+    };
+    const box = () => page.evaluate(`(({ x, y, width, height }) => ({ x, y, width, height }))(document.getElementById('game').getBoundingClientRect())`);
+    const player = finger({ box, tap, touch: (type, points) => page.touch(type, points), sent: page.sent, received: page.received });
+    const draws = () => page.evaluate('seen.draws');
+    await page.load();
+    await playToFirstMove(player);
+    await endTheTurn(player);
+
+    // The opponent moves meanwhile; the page keeps its game link alive, and draws nothing.
+    await page.cover();
+    await eventually(() => page.evaluate('document.visibilityState'), 'hidden');
+    const [drawn, pings, moves] = [await draws(), times(page.sent(), PING), times(page.received(), 'changeChecker')];
+    await eventually(() => times(page.received(), 'changeChecker') > moves);
+    await pause(3000);
+    assert.equal(await draws(), drawn);
+    assert.ok(times(page.sent(), PING) > pings);
+
+    // Shown again, it draws, and the next turn is played with no resynchronisation.
+    await page.uncover();
+    await eventually(() => page.evaluate('document.visibilityState'), 'visible');
+    await eventually(async () => (await draws()) > drawn);
+    await moveFromTheHead(player);
+    await endTheTurn(player);
+    assert.equal(times(page.received(), 'synchronize'), 0);
 });
