@@ -11,8 +11,8 @@ import { built, CHROMIUM, eventually } from './harness.js';
  * whatever covers it. Here a second tab in front hides the page as it would hide a player's.
  */
 export class DevToolsPage {
-    /** Opens the site at `address` on a screen of `width` x `height` page pixels, `scale` true pixels to one. */
-    static async open(test, address, { width, height, scale, touch = true }) {
+    /** Opens the site at `address` on a phone's touch screen of `width` x `height` page pixels, `scale` true pixels to one. */
+    static async open(test, address, { width, height, scale }) {
         const profile = await mkdtemp(path.join(tmpdir(), 'brindel-devtools-'));
         const browser = spawn(
             CHROMIUM.executablePath,
@@ -35,8 +35,8 @@ export class DevToolsPage {
         page.targetId = target.targetId;
         page.session = (await page.send('Target.attachToTarget', { targetId: target.targetId, flatten: true })).sessionId;
         await Promise.all(['Page.enable', 'Runtime.enable', 'Network.enable'].map((method) => page.send(method)));
-        await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: touch });
-        if (touch) await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+        await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
+        await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 
         const settings = await readFile(built('web/site/settings.json'), 'utf8');
         const body = Buffer.from(settings.replaceAll('127.0.0.1:9900', new URL(address).host)).toString('base64');
