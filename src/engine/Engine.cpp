@@ -7,6 +7,7 @@
 #include "engine/Stage.h"
 #include "engine/TextureStore.h"
 #include "engine/TouchRouter.h"
+#include "platform/Device.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
 
@@ -52,6 +53,8 @@ struct Engine::Parts {
     platform::Window& window;
     platform::Graphics& graphics;
     bool running = true;
+    /// The application is in the foreground. Out of sight, its timers and animations go on undrawn.
+    bool inSight = true;
     bool inFrame = false;
     bool pictureLost = true;
     std::shared_ptr<TextureStore> textures;
@@ -81,6 +84,10 @@ Engine::Engine(platform::Platform& platform) {
         if (!focused) platform::guarded([this] { cancelTouches(); });
     }));
     parts.listeners.push_back(parts.window.resized.connect([&parts] { parts.forceRedraw(); }));
+    parts.listeners.push_back(platform.device().activeChanged.connect([&parts](bool active) {
+        parts.inSight = active;
+        if (active) parts.forceRedraw();
+    }));
     parts.listeners.push_back(parts.textures->emptied.connect([&parts] { parts.forceRedraw(); }));
     parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.stage.markDirty(); }));
     parts.wake();
@@ -104,7 +111,9 @@ void Engine::frame() {
     parts.scheduler.runTimers();
     if (parts.running) parts.scheduler.runTickers();
 
-    const auto mustCompose = [&parts] { return parts.running && parts.stage.isDirty() && !parts.graphics.isLost(); };
+    const auto mustCompose = [&parts] {
+        return parts.running && parts.inSight && parts.stage.isDirty() && !parts.graphics.isLost();
+    };
     if (mustCompose()) {
         platform::guarded([&parts] {
             parts.touches.refreshHover();

@@ -85,8 +85,6 @@ function lastDice(received) {
  * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves.
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
     const moves = () => client.sent().split('changeChecker').length - 1;
     // The page's chat panel holds the switch of the auto roll; the roll button shares its place with the undo button.
     const screen = read('templates/Game_Screen.xml');
@@ -104,11 +102,18 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
             cut = true;
             await midway();
         }
-        for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
-            for (const die of lastDice(client.received())) {
-                const to = from - die >= 0 ? POINTS[from - die] : TRAY;
-                await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
-            }
+        await tryEveryPoint(client);
+    }
+}
+
+/** Tries every point once with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move. */
+export async function tryEveryPoint(client) {
+    const board = boxesOf('Game_Screen').get('Backgammon');
+    const onBoard = ([x, y]) => [board.x + x, board.y + y];
+    for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
+        for (const die of lastDice(client.received())) {
+            const to = from - die >= 0 ? POINTS[from - die] : TRAY;
+            await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
         }
     }
 }
@@ -129,12 +134,21 @@ export async function playToFirstMove(client) {
     await click('Room_Screen', 'Quick_Game_Button');
     await clickInDialog('Popup', 'Backgammon_Selection', 'Long_Backgammon');
     await eventually(() => client.received().includes('opponent'));
+    await moveFromTheHead(client);
+}
 
+/**
+ * Waits for the player's turn, rolls and takes a checker from the head, which the first turns of a game of the long
+ * variant always allow; returns when the move has been sent. Each step needs the touches to land on its spot.
+ */
+export async function moveFromTheHead(client) {
     const board = boxesOf('Game_Screen').get('Backgammon');
     const onBoard = ([x, y]) => [board.x + x, board.y + y];
+    const moves = () => client.sent().split('changeChecker').length;
+    const before = moves();
     await eventually(async () => {
-        await click('Game_Screen', 'Dice_Button');
+        await clickOn(client, 'Game_Screen', 'Dice_Button');
         for (const point of AFTER_HEAD) await client.drag(onBoard(HEAD), onBoard(point));
-        return client.sent().includes('changeChecker');
+        return moves() > before;
     });
 }

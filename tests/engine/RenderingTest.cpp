@@ -6,6 +6,7 @@
 #include "engine/ScrollView.h"
 #include "engine/ShelfPacker.h"
 #include "engine/TextField.h"
+#include "engine/Timers.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -56,6 +57,25 @@ TEST_F(Rendering, WhatIsOutOfSightCostsNoRasterAndNoFrame) {
     view.scrollTo(view.maxScroll());
     world.advance(1000);
     EXPECT_NEAR(graphics.framesDrawn() - frames, 15, 1) << "the clip runs once it is in sight";
+}
+
+TEST_F(Rendering, InTheBackgroundTimeAndMotionGoOnUndrawnUntilTheApplicationComesBack) {
+    Quad& quad = quadIn(scene, {0, 0, 10, 10});
+    world.advance(100);
+    int rings = 0;
+    const Handle timer = every(300, [&rings] { ++rings; });
+    const Handle moving = tween(quad, 500, {.y = 300});
+
+    world.device().activeChanged.emit(false);
+    const int frames = graphics.framesDrawn();
+    world.advance(1000);
+    EXPECT_EQ(graphics.framesDrawn(), frames);
+    EXPECT_EQ(rings, 3);
+    EXPECT_EQ(quad.y(), 300);
+
+    world.device().activeChanged.emit(true);
+    world.advance(100);
+    EXPECT_EQ(graphics.framesDrawn(), frames + 1);
 }
 
 TEST_F(Rendering, ADraggedNodeIsDrawnAtThePointerAtOnceAndNothingIsAllocated) {

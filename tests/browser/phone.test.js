@@ -1,0 +1,146 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { setTimeout as pause } from 'node:timers/promises';
+import { DevToolsPage } from './devtools.js';
+import { eventually, PING, Site, startStandIn } from './harness.js';
+import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
+
+/** A phone on its side: its screen in page pixels, three true pixels to each. */
+const PHONE = { width: 844, height: 390 };
+const SCALE = 3;
+const times = (text, word) => text.split(word).length - 1;
+
+/** From before the page's own scripts: the pointers that pressed, by kind, and the program's draw calls. */
+function watchThePage() {
+    window.seen = { presses: {}, draws: 0 };
+    addEventListener('pointerdown', ({ pointerType }) => (seen.presses[pointerType] = (seen.presses[pointerType] ?? 0) + 1), true);
+    for (const name of ['drawArrays', 'drawElements']) {
+        const draw = WebGLRenderingContext.prototype[name];
+        WebGLRenderingContext.prototype[name] = function (...values) {
+            ++seen.draws;
+            return draw.apply(this, values);
+        };
+    }
+}
+
+/** The canvas's size in page pixels and its backing store's and drawing buffer's sizes. */
+function measureCanvas() {
+    const canvas = document.getElementById('game');
+    const { width, height } = canvas.getBoundingClientRect();
+    const context = canvas.getContext('webgl');
+    return {
+        page: [width, height],
+        store: [canvas.width, canvas.height],
+        drawing: [context.drawingBufferWidth, context.drawingBufferHeight],
+    };
+}
+
+/** Nothing is stretched: the canvas has a true pixel for each of the screen's. */
+function assertTruePixels({ page, store, drawing }, scale = SCALE) {
+    assert.deepEqual(store, page.map((length) => Math.round(length * scale)));
+    assert.deepEqual(drawing, store);
+}
+
+/**
+ * A player's one finger, in the design's units: `box` gives the canvas's place in page pixels at the time, `tap`
+ * taps a point of the page and `touch(type, points)` sends the touch events of the protocol.
+ */
+function finger({ box, tap, touch, sent, received }) {
+    const place = async ([x, y]) => {
+        const canvas = await box();
+        return [canvas.x + (x * canvas.width) / 960, canvas.y + (y * canvas.width) / 960];
+    };
+    return {
+        inPage: true,
+        sent,
+        received,
+        click: async (x, y) => tap(...(await place([x, y]))),
+        async drag(from, to) {
+            const [start, end] = [await place(from), await place(to)];
+            await touch('touchStart', [start]);
+            for (let step = 1; step <= 4; ++step) await touch('touchMove', [start.map((at, axis) => at + ((end[axis] - at) * step) / 4)]);
+            await touch('touchEnd', []);
+        },
+    };
+}
+
+/** Plays on until the opponent has rolled, and not a touch longer. */
+async function endTheTurn(player) {
+    const rolls = times(player.received(), 'dice');
+    const isOurs = () => times(player.received(), 'dice') === rolls;
+    const whileOurs = { ...player, drag: async (...points) => isOurs() && player.drag(...points) };
+    while (isOurs()) await tryEveryPoint(whileOurs);
+}
+
+test('on a phone the game is played by touch alone at true pixels, and follows its window\'s new sizes', async (t) => {
+    const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
+    const site = await Site.open(t, await startStandIn(t, ['--seed', '3']), device);
+    const { page } = site;
+    await page.addInitScript(watchThePage);
+    let [sent, received] = ['', ''];
+    page.on('websocket', (socket) => {
+        socket.on('framesent', ({ payload }) => (sent += payload.toString('latin1')));
+        socket.on('framereceived', ({ payload }) => (received += payload.toString('latin1')));
+    });
+    const devTools = await page.context().newCDPSession(page);
+    const player = finger({
+        box: () => site.canvas.boundingBox(),
+        tap: (x, y) => page.touchscreen.tap(x, y),
+        touch: (type, points) => devTools.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y]) => ({ x, y })) }),
+        sent: () => sent,
+        received: () => received,
+    });
+    const canvas = () => page.evaluate(measureCanvas);
+
+    await site.load();
+    assert.deepEqual((await canvas()).page, [468, 390]);
+    assertTruePixels(await canvas());
+    await playToFirstMove(player);
+
+    // Upright, then as a desktop's window: the canvas follows at true pixels, and the touches still land.
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    await eventually(async () => (await canvas()).page, [390, 325]);
+    await eventually(async () => (await canvas()).store, [1170, 975]);
+    assertTruePixels(await canvas());
+    await endTheTurn(player);
+    await page.setViewportSize({ width: 1200, height: 900 });
+    await eventually(async () => (await canvas()).store, [2880, 2400]);
+    assertTruePixels(await canvas());
+    await moveFromTheHead(player);
+
+    const { presses } = await page.evaluate(() => window.seen);
+    assert.deepEqual(Object.keys(presses), ['touch']);
+});
+
+test('a hidden page draws nothing, and is still in step with the game when it shows again', async (t) => {
+    const page = await DevToolsPage.open(t, await startStandIn(t, ['--seed', '4']), { ...PHONE, scale: SCALE });
+    t.after(() => assert.deepEqual(page.errors, []));
+    await page.addInitScript(watchThePage);
+    const tap = async (x, y) => {
+        await page.touch('touchStart', [[x, y]]);
+        await page.touch('touchEnd', []);
+    };
+    const box = () => page.evaluate(`(({ x, y, width, height }) => ({ x, y, width, height }))(document.getElementById('game').getBoundingClientRect())`);
+    const player = finger({ box, tap, touch: (type, points) => page.touch(type, points), sent: page.sent, received: page.received });
+    const draws = () => page.evaluate('seen.draws');
+    await page.load();
+    await playToFirstMove(player);
+    await endTheTurn(player);
+
+    // The opponent moves meanwhile; the page keeps its game link alive, and draws nothing.
+    await page.cover();
+    await eventually(() => page.evaluate('document.visibilityState'), 'hidden');
+    const [drawn, pings, moves] = [await draws(), times(page.sent(), PING), times(page.received(), 'changeChecker')];
+    await eventually(() => times(page.received(), 'changeChecker') > moves);
+    await pause(3000);
+    assert.equal(await draws(), drawn);
+    assert.ok(times(page.sent(), PING) > pings);
+
+    // Shown again, it draws, and the next turn is played with no resynchronisation.
+    await page.uncover();
+    await eventually(() => page.evaluate('document.visibilityState'), 'visible');
+    await eventually(async () => (await draws()) > drawn);
+    await moveFromTheHead(player);
+    await endTheTurn(player);
+    assert.equal(times(page.received(), 'synchronize'), 0);
+});
