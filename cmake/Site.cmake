@@ -29,8 +29,10 @@ list(APPEND kept settings.json ${browser} ${app} ${2x} ${MADE})
 list(REMOVE_ITEM kept CMakeLists.txt)
 file(GLOB_RECURSE left RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM left ${kept})
-list(TRANSFORM left PREPEND "${SITE}/")
-file(REMOVE ${left})
+if(left)
+    list(TRANSFORM left PREPEND "${SITE}/")
+    file(REMOVE ${left})
+endif()
 
 # Writes only a changed text, so that an unchanged site keeps its files' times.
 function(write_if_changed file text)
