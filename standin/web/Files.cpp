@@ -44,7 +44,8 @@ std::string validatorOf(std::string_view bytes) {
 
 }  // namespace
 
-WebResponse serveFile(const std::string& folder, const std::string& name, bool versioned) {
+WebResponse serveFile(const std::string& folder, const std::string& name, bool versioned,
+                      const std::function<std::string(std::string)>& edit) {
     const WebResponse notFound{.status = 404, .body = "Not found\n"};
     if (folder.empty() || name.find('\0') != std::string::npos) return notFound;
 
@@ -62,6 +63,7 @@ WebResponse serveFile(const std::string& folder, const std::string& name, bool v
     std::ostringstream bytes;
     bytes << input.rdbuf();
     WebResponse response{.contentType = contentTypeOf(name), .body = std::move(bytes).str()};
+    if (edit) response.body = edit(std::move(response.body));
     response.etag = validatorOf(response.body);
     if (versioned) response.cacheControl = "public, max-age=31536000, immutable";
     return response;

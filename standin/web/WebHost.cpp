@@ -64,6 +64,16 @@ WebHost::WebHost(const Options& options) : _options(options) {
         return serveFile(folder, request.path.substr(1) + (request.path.ends_with('/') ? "index.html" : ""),
                          isVersioned(request));
     });
+    // The site is built for the stand-in's usual address; its settings name the one that it has.
+    route("/settings.json", [this](const WebRequest&) {
+        return serveFile(_options.siteFolder, "settings.json", false, [this](std::string settings) {
+            const std::string host = _options.webAddress.substr(_options.webAddress.find("://") + 3);
+            for (size_t at = 0; (at = settings.find(BUILT_WEB_HOST, at)) != std::string::npos; at += host.size()) {
+                settings.replace(at, BUILT_WEB_HOST.size(), host);
+            }
+            return settings;
+        });
+    });
     route(std::string(CONTENT), [folder = options.contentFolder](const WebRequest& request) {
         return serveFile(folder, request.path.substr(CONTENT.size()), isVersioned(request));
     });
