@@ -1,7 +1,7 @@
 // The site's page in each of the three engines, behind one interface: Chromium through Playwright, Firefox through
 // Puppeteer over WebDriver BiDi, and WebKit through its own W3C WebDriver server.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdir, writeFile } from 'node:fs/promises';
 import net from 'node:net';
@@ -12,12 +12,12 @@ import puppeteer from 'puppeteer-core';
 import { built, CHROMIUM, eventually, VIEWPORT } from './harness.js';
 import { decodeLink } from './link.js';
 
-export const ENGINES = ['chromium', 'firefox', 'webkit'];
+/** The engines that the tests run in: all three, or those that BRINDEL_ENGINES names, with commas between. */
+export const ENGINES = process.env.BRINDEL_ENGINES?.split(',') ?? ['chromium', 'firefox', 'webkit'];
 
 const DESIGN_WIDTH = 960;
 const FIREFOX = '/usr/bin/firefox-esr';
 const WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver';
-const MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 /**
  * Runs in the page before its own scripts (in WebKit, whose WebDriver has no such hook, as soon as the page has
@@ -159,6 +159,10 @@ class WebDriver {
     }
 }
 
+/** WebKit's own browser, which its WebDriver server drives, where its package put it. */
+const miniBrowser = () =>
+    execFileSync('dpkg', ['-L', 'libwebkit2gtk-4.1-0'], { encoding: 'utf8' }).split('\n').find((file) => file.endsWith('/MiniBrowser'));
+
 /** Pointer and keys as WebDriver's actions: `steps` of the one source of `type`. */
 const actions = (type, steps) => ({
     actions: [{ type, id: type === 'key' ? 'keys' : 'mouse', ...(type === 'pointer' && { parameters: { pointerType: 'mouse' } }), actions: steps }],
@@ -223,7 +227,7 @@ export class Tab {
             const base = `http://127.0.0.1:${port}`;
             await eventually(() => fetch(`${base}/status`).then(() => true, () => false));
             this.#driver = await WebDriver.start(base, {
-                'webkitgtk:browserOptions': { binary: MINI_BROWSER, args: ['--automation'] },
+                'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
             });
             this.#close.unshift(() => this.#driver.send('DELETE', ''));
             await this.#driver.send('POST', '/timeouts', { script: 120_000 });
@@ -250,7 +254,11 @@ export class Tab {
             const file = built('browser-failures', `${this.engine}-${(this.#test.fullName ?? this.#test.name).replace(/[^\w-]+/g, '_')}.png`);
             await mkdir(built('browser-failures'), { recursive: true });
             await this.screenshot().then((png) => writeFile(file, png), () => {});
-            error.message = `[${this.engine}] ${name}: ${error.message} (the page: ${file})`;
+            // An inner step has told its own.
+            if (error.message?.startsWith(`[${this.engine}] `)) throw error;
+            const told = `[${this.engine}] ${name}: ${error.message} (the page: ${file})`;
+            if (typeof error.stack === 'string') error.stack = error.stack.replace(error.message, told);
+            error.message = told;
             throw error;
         }
     }
@@ -432,8 +440,9 @@ export class Tab {
  * A test of the page in each engine, side by side: `body(t, engine)` runs as a subtest named after the engine.
  * `engines` narrows them down.
  */
-export function inEachEngine(title, body, { engines = ENGINES } = {}) {
-    test(title, { concurrency: engines.length }, async (t) => {
+export function inEachEngine(title, body, { engines: only = ENGINES } = {}) {
+    const engines = only.filter((engine) => ENGINES.includes(engine));
+    test(title, { concurrency: Math.max(engines.length, 1) }, async (t) => {
         await Promise.all(engines.map((engine) => t.test(engine, (t) => body(t, engine))));
     });
 }

@@ -9,11 +9,11 @@ const [LOGIN, JOIN_GAME, PUBLIC_MESSAGE] = [0x01, 0x06, 0x08];
 const LINE = 'Merhaba, iyi şanslar! Удачи 🎲';
 
 /**
- * The banner that the table shows while its link is down stands at the bottom left corner, 280 x 48; this is a
- * point on its face, where the table shows the board's frame.
+ * The red banner that the table shows while its link is down stands at the bottom left corner, 280 x 48; this is a
+ * point on its face right of its words, where the table shows the chat panel.
  */
-const UNDER_BANNER = [140, 776];
-const near = (color, other) => color.every((value, index) => Math.abs(value - other[index]) <= 24);
+const ON_BANNER = [250, 776];
+const isBannerRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 90;
 
 inEachEngine('a whole game in its page is played to its result by pointer, with a line of chat and a cut of the game link', async (t, engine) => {
     const tab = await Tab.open(t, engine, await startStandIn(t, ['--seed', '2']));
@@ -39,7 +39,7 @@ inEachEngine('a whole game in its page is played to its result by pointer, with 
         midwayAfter: 12,
         async midway() {
             await tab.step('the cut of the link and the rejoin', async () => {
-                const table = await tab.colorAt(...UNDER_BANNER);
+                assert.ok(!isBannerRed(await tab.colorAt(...ON_BANNER)), 'no banner while the link holds');
                 const [logins, joins, asked] = [
                     (await frames(() => tab.sent())).filter(({ type }) => type === LOGIN).length,
                     (await frames(() => tab.sent())).filter(({ type }) => type === JOIN_GAME).length,
@@ -48,13 +48,13 @@ inEachEngine('a whole game in its page is played to its result by pointer, with 
                 assert.equal(await tab.cutLink(), 1);
                 cut = true;
                 // The banner slides in from the left while the client comes back.
-                await eventually(async () => !near(await tab.colorAt(...UNDER_BANNER), table));
+                await eventually(async () => isBannerRed(await tab.colorAt(...ON_BANNER)));
                 await eventually(async () => times(await tab.sent(), 'opponent') > asked);
                 const sent = await frames(() => tab.sent());
                 assert.equal(await tab.links(), 2);
                 assert.equal(sent.filter(({ type }) => type === LOGIN).length, logins + 1);
                 assert.equal(sent.filter(({ type }) => type === JOIN_GAME).length, joins + 1);
-                await eventually(async () => near(await tab.colorAt(...UNDER_BANNER), table));
+                await eventually(async () => !isBannerRed(await tab.colorAt(...ON_BANNER)));
             });
         },
     }));

@@ -19,7 +19,8 @@ test('over a phone link a first visit downloads at most 2.5 MB up to the lobby, 
 
 /**
  * Where no network events are to be had, Resource Timing counts the bytes that came over the wire. The return visit
- * is the same browser's second visit, with what it keeps from the first.
+ * is the same browser's second visit, with what it keeps from the first; WebKit under WebDriver keeps nothing, since
+ * its session has no HTTP cache, so it makes only the first.
  */
 inEachEngine('a first visit downloads at most 2.5 MB up to the lobby, and a return visit 150 KB', async (t, engine) => {
     const tab = await Tab.open(t, engine, await startStandIn(t, ['--seed', '1']));
@@ -32,8 +33,10 @@ inEachEngine('a first visit downloads at most 2.5 MB up to the lobby, and a retu
         return tab.transferred();
     });
     const first = await visit('the first visit');
-    const again = await visit('the return visit');
-    t.diagnostic(`${engine}: first visit ${first.toLocaleString('en')} bytes, return visit ${again.toLocaleString('en')} bytes`);
+    t.diagnostic(`${engine}: first visit ${first.toLocaleString('en')} bytes, at most ${FIRST_VISIT_BYTES.toLocaleString('en')}`);
     assert.ok(first <= FIRST_VISIT_BYTES, `[${engine}] first visit: ${first} bytes`);
+    if (engine === 'webkit') return;
+    const again = await visit('the return visit');
+    t.diagnostic(`${engine}: return visit ${again.toLocaleString('en')} bytes, at most ${RETURN_VISIT_BYTES.toLocaleString('en')}`);
     assert.ok(again <= RETURN_VISIT_BYTES, `[${engine}] return visit: ${again} bytes`);
 }, { engines: ['firefox', 'webkit'] });
