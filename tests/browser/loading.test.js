@@ -1,5 +1,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { setTimeout as pause } from 'node:timers/promises';
+import { inEachEngine, Tab } from './engines.js';
+import { eventually, PING, startStandIn } from './harness.js';
 import { described, visitTwice } from './visits.js';
 
 const FIRST_VISIT_BYTES = 2_500_000;
@@ -13,3 +16,27 @@ test('over a phone link a first visit downloads at most 2.5 MB up to the lobby, 
     assert.ok(first.bytes <= FIRST_VISIT_BYTES, `first visit: ${first.bytes} bytes`);
     assert.ok(again.bytes <= RETURN_VISIT_BYTES, `return visit: ${again.bytes} bytes`);
 });
+
+/**
+ * Where no network events are to be had, Resource Timing counts the bytes that came over the wire. The return visit
+ * is the same browser's second visit, with what it keeps from the first; WebKit under WebDriver keeps nothing, since
+ * its session has no HTTP cache, so it makes only the first.
+ */
+inEachEngine('a first visit downloads at most 2.5 MB up to the lobby, and a return visit 150 KB', async (t, engine) => {
+    const tab = await Tab.open(t, engine, await startStandIn(t, ['--seed', '1']));
+    const visit = (name) => tab.step(name, async () => {
+        await tab.load();
+        await eventually(async () => (await tab.sent()).includes(PING));
+        // The lobby has shown what it shows first when nothing more has been asked for so long.
+        const asked = () => tab.evaluate(() => performance.getEntries().length);
+        for (let count = -1, now; (now = await asked()) !== count; count = now) await pause(2_000);
+        return tab.transferred();
+    });
+    const first = await visit('the first visit');
+    t.diagnostic(`${engine}: first visit ${first.toLocaleString('en')} bytes, at most ${FIRST_VISIT_BYTES.toLocaleString('en')}`);
+    assert.ok(first <= FIRST_VISIT_BYTES, `[${engine}] first visit: ${first} bytes`);
+    if (engine === 'webkit') return;
+    const again = await visit('the return visit');
+    t.diagnostic(`${engine}: return visit ${again.toLocaleString('en')} bytes, at most ${RETURN_VISIT_BYTES.toLocaleString('en')}`);
+    assert.ok(again <= RETURN_VISIT_BYTES, `[${engine}] return visit: ${again} bytes`);
+}, { engines: ['firefox', 'webkit'] });

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { built, eventually, PING } from './harness.js';
+import { actionsNamed, decodeLink } from './link.js';
 
 /** On the board: where the checkers of a long game start, and the six points that one die can take them to. */
 const HEAD = [729, 90];
@@ -38,6 +39,20 @@ function middleOf(...boxes) {
 
 /** Clicks the middle of a part of a screen's template. */
 export const clickOn = (client, template, name) => client.click(...middleOf(boxesOf(template).get(name)));
+
+/** Clicks the middle of a part of a screen's template that lies inside the nodes `path` (a list of names). */
+export function clickInside(client, template, path, name) {
+    const xml = read(`templates/${template}.xml`);
+    const offset = [0, 0];
+    for (let at = 0, index = 0; index < path.length; ++index) {
+        at = xml.indexOf(`<node name="${path[index]}" `, at);
+        const tag = tagNamed(xml.slice(at), path[index]);
+        offset[0] += Number(attribute(tag, 'x'));
+        offset[1] += Number(attribute(tag, 'y'));
+    }
+    const [x, y] = middleOf(boxesOf(template, path.join()).get(name));
+    return client.click(offset[0] + x, offset[1] + y);
+}
 
 /**
  * Clicks a part of a dialog, which stands in the middle of the screen; `high` for the result dialog, whose corner
@@ -85,7 +100,7 @@ function lastDice(received) {
  * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves.
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
-    const moves = () => client.sent().split('changeChecker').length - 1;
+    const moves = async () => (await client.sent()).split('changeChecker').length - 1;
     // The page's chat panel holds the switch of the auto roll; the roll button shares its place with the undo button.
     const screen = read('templates/Game_Screen.xml');
     const chat = screen.slice(screen.indexOf('<node name="Chat" '));
@@ -96,9 +111,9 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
 
     let cut = false;
     const deadline = Date.now() + 15 * 60_000;
-    while (!client.received().includes('finish')) {
+    while (!(await hasEnded(client))) {
         assert.ok(Date.now() < deadline, 'the game has not ended');
-        if (!cut && moves() >= midwayAfter) {
+        if (!cut && (await moves()) >= midwayAfter) {
             cut = true;
             await midway();
         }
@@ -106,12 +121,15 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
     }
 }
 
+/** Whether the server has sent the game's "finish". */
+const hasEnded = async (client) => actionsNamed(decodeLink(await client.received()), 'finish').length > 0;
+
 /** Tries every point once with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move. */
 export async function tryEveryPoint(client) {
     const board = boxesOf('Game_Screen').get('Backgammon');
     const onBoard = ([x, y]) => [board.x + x, board.y + y];
-    for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
-        for (const die of lastDice(client.received())) {
+    for (let from = POINTS.length - 1; from >= 0 && !(await hasEnded(client)); --from) {
+        for (const die of lastDice(await client.received())) {
             const to = from - die >= 0 ? POINTS[from - die] : TRAY;
             await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
         }
@@ -120,20 +138,20 @@ export async function tryEveryPoint(client) {
 
 /**
  * Takes a new player from the lobby's first showing to a move in a quick game, by the mouse alone. `client` has
- * `click(x, y)` and `drag(from, to)` in design units, `sent()` and `received()`, which give the game link's bytes
- * so far, and `inPage`.
+ * `click(x, y)` and `drag(from, to)` in design units, `sent()` and `received()`, which give (or resolve to) the game
+ * link's bytes so far, and `inPage`.
  */
 export async function playToFirstMove(client) {
     const click = (template, name) => clickOn(client, template, name);
     const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
 
     // Pings begin when the splash has gone, and a second later a page has opened its invitation to the apps.
-    await eventually(() => client.sent().split(PING).length > 3);
+    await eventually(async () => (await client.sent()).split(PING).length > 3);
     if (client.inPage) await clickInDialog('Popup3', 'Mobile_Popup', 'Close');
     await clickInDialog('Popup2', 'Daily_Bonus', 'Daily_Button');
     await click('Room_Screen', 'Quick_Game_Button');
     await clickInDialog('Popup', 'Backgammon_Selection', 'Long_Backgammon');
-    await eventually(() => client.received().includes('opponent'));
+    await eventually(async () => (await client.received()).includes('opponent'));
     await moveFromTheHead(client);
 }
 
@@ -144,11 +162,11 @@ export async function playToFirstMove(client) {
 export async function moveFromTheHead(client) {
     const board = boxesOf('Game_Screen').get('Backgammon');
     const onBoard = ([x, y]) => [board.x + x, board.y + y];
-    const moves = () => client.sent().split('changeChecker').length;
-    const before = moves();
+    const moves = async () => (await client.sent()).split('changeChecker').length;
+    const before = await moves();
     await eventually(async () => {
         await clickOn(client, 'Game_Screen', 'Dice_Button');
         for (const point of AFTER_HEAD) await client.drag(onBoard(HEAD), onBoard(point));
-        return moves() > before;
+        return (await moves()) > before;
     });
 }
