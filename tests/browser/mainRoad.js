@@ -3,7 +3,7 @@ import { readFileSync } from 'node:fs';
 import { built, eventually, PING } from './harness.js';
 
 /** On the board: where the checkers of a long game start, and the six points that one die can take them to. */
-const HEAD = [729, 90];
+export const HEAD = [729, 90];
 const AFTER_HEAD = [685, 639, 594, 549, 504, 418].map((x) => [x, 90]);
 
 const read = (path) => readFileSync(built('content', path), 'utf8');
@@ -34,6 +34,12 @@ function boxesOf(template, dialog) {
 function middleOf(...boxes) {
     const between = (low, high) => (Math.min(...boxes.map((box) => box[low])) + Math.max(...boxes.map((box) => box[high]))) / 2;
     return [between('x', 'right'), between('y', 'bottom')];
+}
+
+/** Where a place on the board lies in the design. */
+export function onBoard([x, y]) {
+    const board = boxesOf('Game_Screen').get('Backgammon');
+    return [board.x + x, board.y + y];
 }
 
 /** Clicks the middle of a part of a screen's template. */
@@ -85,16 +91,8 @@ function lastDice(received) {
  * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves.
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
     const moves = () => client.sent().split('changeChecker').length - 1;
-    // The page's chat panel holds the switch of the auto roll; the roll button shares its place with the undo button.
-    const screen = read('templates/Game_Screen.xml');
-    const chat = screen.slice(screen.indexOf('<node name="Chat" '));
-    const tick = boxesOf('Game_Screen', 'Chat,Auto_Dice').get('Non_Tick');
-    const offset = (axis) =>
-        Number(attribute(tagNamed(chat, 'Chat'), axis)) + Number(attribute(tagNamed(chat, 'Auto_Dice'), axis));
-    await client.click(offset('x') + (tick.x + tick.right) / 2, offset('y') + (tick.y + tick.bottom) / 2);
+    await rollByThemselves(client);
 
     let cut = false;
     const deadline = Date.now() + 15 * 60_000;
@@ -104,11 +102,33 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
             cut = true;
             await midway();
         }
-        for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
-            for (const die of lastDice(client.received())) {
-                const to = from - die >= 0 ? POINTS[from - die] : TRAY;
-                await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
-            }
+        await tryEveryMove(client);
+    }
+}
+
+/**
+ * At the table in its page, turns the auto roll on, so that the dice roll at the start of each of the player's turns;
+ * the roll button shares its place with the undo button.
+ */
+export async function rollByThemselves(client) {
+    // The page's chat panel holds the switch.
+    const screen = read('templates/Game_Screen.xml');
+    const chat = screen.slice(screen.indexOf('<node name="Chat" '));
+    const tick = boxesOf('Game_Screen', 'Chat,Auto_Dice').get('Non_Tick');
+    const offset = (axis) =>
+        Number(attribute(tagNamed(chat, 'Chat'), axis)) + Number(attribute(tagNamed(chat, 'Auto_Dice'), axis));
+    await client.click(offset('x') + (tick.x + tick.right) / 2, offset('y') + (tick.y + tick.bottom) / 2);
+}
+
+/**
+ * Tries every point with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move;
+ * once round the board, or until the game ends.
+ */
+export async function tryEveryMove(client) {
+    for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
+        for (const die of lastDice(client.received())) {
+            const to = from - die >= 0 ? POINTS[from - die] : TRAY;
+            await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
         }
     }
 }
@@ -119,19 +139,26 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
  * so far, and `inPage`.
  */
 export async function playToFirstMove(client) {
-    const click = (template, name) => clickOn(client, template, name);
-    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
+    await enterLobby(client);
+    await playFirstMoveFromLobby(client);
+}
 
+/** Takes a new player past the dialogs that greet them to the lobby. `client` is as `playToFirstMove` takes it. */
+export async function enterLobby(client) {
+    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
     // Pings begin when the splash has gone, and a second later a page has opened its invitation to the apps.
     await eventually(() => client.sent().split(PING).length > 3);
     if (client.inPage) await clickInDialog('Popup3', 'Mobile_Popup', 'Close');
     await clickInDialog('Popup2', 'Daily_Bonus', 'Daily_Button');
+}
+
+/** From the lobby to a move in a quick game of the long variant. */
+export async function playFirstMoveFromLobby(client) {
+    const click = (template, name) => clickOn(client, template, name);
     await click('Room_Screen', 'Quick_Game_Button');
-    await clickInDialog('Popup', 'Backgammon_Selection', 'Long_Backgammon');
+    await clickOnDialog(client, 'Popup', 'Backgammon_Selection', 'Long_Backgammon');
     await eventually(() => client.received().includes('opponent'));
 
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
     await eventually(async () => {
         await click('Game_Screen', 'Dice_Button');
         for (const point of AFTER_HEAD) await client.drag(onBoard(HEAD), onBoard(point));
