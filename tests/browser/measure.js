@@ -53,13 +53,14 @@ const measures = {
     },
     async phone(t) {
         const scenes = await phoneFrames(t);
+        const at = (frames, share, time = 'ms') => percentile(frames.map((frame) => frame[time]), share).toFixed(1);
         for (const [scene, frames] of Object.entries(scenes)) {
             // A scene whose frames draw nothing would pass for a cheap one.
             if (frames.length < 20) throw new Error(`the scene ${scene} drew ${frames.length} frames`);
-            const median = percentile(frames, 0.5).toFixed(1);
-            console.error(`${scene}: ${frames.length} frames drawn, median ${median} ms`);
+            const wall = `${at(frames, 0.5, 'wallMs')} and ${at(frames, 0.95, 'wallMs')} ms`;
+            console.error(`${scene}: ${frames.length} frames drawn, median ${at(frames, 0.5)} ms; by the wall clock ${wall}`);
         }
-        for (const scene of ['drag', 'dice', 'list']) console.log(`phone_${scene}_p95_ms ${percentile(scenes[scene], 0.95).toFixed(2)}`);
+        for (const scene of ['drag', 'dice', 'list']) console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
     },
 };
 

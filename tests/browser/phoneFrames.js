@@ -44,6 +44,7 @@ function playerAt(site) {
             await mouse.up();
         },
         moveTo: async (at) => mouse.move(...(await place(at))),
+        place,
         sent: () => sent,
         received: () => received,
     };
@@ -73,6 +74,13 @@ export async function phoneFrames(t) {
     // The page stamps the bounds of each scene in its timeline, on the trace's clock. The processor is slowed
     // for the scenes alone, so that the way between them goes as in the tests.
     const mark = (what) => page.evaluate((label) => console.timeStamp(label), what);
+    // The mouse with its left button held goes straight through the protocol: Playwright's own mouse looks for an
+    // HTML drag in the page at each move, which is work of its own on the page's thread.
+    const mouse = async (type, at) => {
+        const [x, y] = await player.place(at);
+        const held = type === 'mouseReleased' ? 0 : 1;
+        await session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: held, clickCount: 1 });
+    };
     const scene = async (name, play) => {
         await session.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
         await mark(name);
@@ -106,16 +114,16 @@ export async function phoneFrames(t) {
         await scene('dice', () => pause(TUMBLE_MS));
 
         // A checker of the head, carried round in a circle and put back where it was.
-        await player.moveTo(onBoard(HEAD));
-        await page.mouse.down();
+        await mouse('mouseMoved', onBoard(HEAD));
+        await mouse('mousePressed', onBoard(HEAD));
         await scene('drag', async () => {
             for (let step = 0; step < 120; ++step) {
-                await player.moveTo(around(onBoard([HEAD[0] - 150, HEAD[1] + 150]), step));
+                await mouse('mouseMoved', around(onBoard([HEAD[0] - 150, HEAD[1] + 150]), step));
                 await pause(STEP_MS);
             }
         });
-        await player.moveTo(onBoard(HEAD));
-        await page.mouse.up();
+        await mouse('mouseMoved', onBoard(HEAD));
+        await mouse('mouseReleased', onBoard(HEAD));
     }
 
     await session.send('Tracing.end');
@@ -124,11 +132,12 @@ export async function phoneFrames(t) {
 }
 
 /**
- * The busy time of each drawn frame of the page's main thread (CrRendererMain), by the scene within whose bounds the
- * frame's rendering begins, from the trace's `events`:
+ * The drawn frames of the page's main thread (CrRendererMain), by the scene within whose bounds the frame's
+ * rendering begins, from the trace's `events`; each has `ms`, the thread's time in its tasks, and `wallMs`:
  * - a task is an outermost complete event of the category `toplevel` on that thread (`ThreadControllerImpl::RunTask`,
- *   and the scheduler's `BlinkScheduler_PerformMicrotaskCheckpoint` after it), and its time is its wall-clock
- *   duration, which the slowed processor stretches;
+ *   and the scheduler's `BlinkScheduler_PerformMicrotaskCheckpoint` after it); its time is the thread's own time in
+ *   it (`tdur`), which the slowing stretches as it spins on the thread, and which the other programs of a busy
+ *   machine leave alone; its wall-clock duration (`dur`) is kept too;
  * - each `BeginMainThreadFrame` starts a frame's rendering in a task, and the frame ends with that task; the frame
  *   takes every task that ends after the previous frame's and no later than its own: the input, timers and messages
  *   that it shows, then its rendering;
@@ -166,13 +175,17 @@ export function framesOf(events) {
         const own = tasks[index];
         if (!own || own.ts > start.ts) continue;
         const end = own.ts + own.dur;
-        let busy = 0;
+        const frame = { ms: 0, wallMs: 0 };
         for (; next < tasks.length && tasks[next].ts + tasks[next].dur <= end; ++next) {
-            if (tasks[next].ts + tasks[next].dur > previousEnd) busy += tasks[next].dur;
+            const { ts, dur, tdur } = tasks[next];
+            if (tdur === undefined) throw new Error('the trace holds no thread times');
+            if (ts + dur <= previousEnd) continue;
+            frame.ms += tdur / 1000;
+            frame.wallMs += dur / 1000;
         }
         previousEnd = end;
         const within = bounds.find(({ from, to }) => from <= start.ts && start.ts <= to);
-        if (within && drawn.has(start.args.data.frameId)) scenes[within.scene].push(busy / 1000);
+        if (within && drawn.has(start.args.data.frameId)) scenes[within.scene].push(frame);
     }
     return scenes;
 }
