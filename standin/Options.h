@@ -28,6 +28,8 @@ struct Options {
     bool dailyBonus = true;
     /// Offers an advert. A client that is offered one shows it after every game, so it takes asking for.
     bool advert = false;
+    /// How many tables the sparring players keep open in each lobby zone, waiting for an opponent.
+    int openTables = 4;
     int startGold = 15'000;
     int startZuz = 150;
 

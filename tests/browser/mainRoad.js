@@ -4,7 +4,7 @@ import { built, eventually, PING } from './harness.js';
 import { actionsNamed, decodeLink } from './link.js';
 
 /** On the board: where the checkers of a long game start, and the six points that one die can take them to. */
-const HEAD = [729, 90];
+export const HEAD = [729, 90];
 const AFTER_HEAD = [685, 639, 594, 549, 504, 418].map((x) => [x, 90]);
 
 const read = (path) => readFileSync(built('content', path), 'utf8');
@@ -35,6 +35,12 @@ function boxesOf(template, dialog) {
 function middleOf(...boxes) {
     const between = (low, high) => (Math.min(...boxes.map((box) => box[low])) + Math.max(...boxes.map((box) => box[high]))) / 2;
     return [between('x', 'right'), between('y', 'bottom')];
+}
+
+/** Where a place on the board lies in the design. */
+export function onBoard([x, y]) {
+    const board = boxesOf('Game_Screen').get('Backgammon');
+    return [board.x + x, board.y + y];
 }
 
 /** Clicks the middle of a part of a screen's template. */
@@ -101,13 +107,7 @@ function lastDice(received) {
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
     const moves = async () => (await client.sent()).split('changeChecker').length - 1;
-    // The page's chat panel holds the switch of the auto roll; the roll button shares its place with the undo button.
-    const screen = read('templates/Game_Screen.xml');
-    const chat = screen.slice(screen.indexOf('<node name="Chat" '));
-    const tick = boxesOf('Game_Screen', 'Chat,Auto_Dice').get('Non_Tick');
-    const offset = (axis) =>
-        Number(attribute(tagNamed(chat, 'Chat'), axis)) + Number(attribute(tagNamed(chat, 'Auto_Dice'), axis));
-    await client.click(offset('x') + (tick.x + tick.right) / 2, offset('y') + (tick.y + tick.bottom) / 2);
+    await rollByThemselves(client);
 
     let cut = false;
     const deadline = Date.now() + 15 * 60_000;
@@ -124,10 +124,25 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
 /** Whether the server has sent the game's "finish". */
 const hasEnded = async (client) => actionsNamed(decodeLink(await client.received()), 'finish').length > 0;
 
-/** Tries every point once with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move. */
+/**
+ * At the table in its page, turns the auto roll on, so that the dice roll at the start of each of the player's turns;
+ * the roll button shares its place with the undo button.
+ */
+export async function rollByThemselves(client) {
+    // The page's chat panel holds the switch.
+    const screen = read('templates/Game_Screen.xml');
+    const chat = screen.slice(screen.indexOf('<node name="Chat" '));
+    const tick = boxesOf('Game_Screen', 'Chat,Auto_Dice').get('Non_Tick');
+    const offset = (axis) =>
+        Number(attribute(tagNamed(chat, 'Chat'), axis)) + Number(attribute(tagNamed(chat, 'Auto_Dice'), axis));
+    await client.click(offset('x') + (tick.x + tick.right) / 2, offset('y') + (tick.y + tick.bottom) / 2);
+}
+
+/**
+ * Tries every point with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move;
+ * once round the board, or until the game ends.
+ */
 export async function tryEveryPoint(client) {
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
     for (let from = POINTS.length - 1; from >= 0 && !(await hasEnded(client)); --from) {
         for (const die of lastDice(await client.received())) {
             const to = from - die >= 0 ? POINTS[from - die] : TRAY;
@@ -142,15 +157,23 @@ export async function tryEveryPoint(client) {
  * link's bytes so far, and `inPage`.
  */
 export async function playToFirstMove(client) {
-    const click = (template, name) => clickOn(client, template, name);
-    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
+    await enterLobby(client);
+    await playFirstMoveFromLobby(client);
+}
 
+/** Takes a new player past the dialogs that greet them to the lobby. `client` is as `playToFirstMove` takes it. */
+export async function enterLobby(client) {
+    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
     // Pings begin when the splash has gone, and a second later a page has opened its invitation to the apps.
     await eventually(async () => (await client.sent()).split(PING).length > 3);
     if (client.inPage) await clickInDialog('Popup3', 'Mobile_Popup', 'Close');
     await clickInDialog('Popup2', 'Daily_Bonus', 'Daily_Button');
-    await click('Room_Screen', 'Quick_Game_Button');
-    await clickInDialog('Popup', 'Backgammon_Selection', 'Long_Backgammon');
+}
+
+/** From the lobby to a move in a quick game of the long variant. */
+export async function playFirstMoveFromLobby(client) {
+    await clickOn(client, 'Room_Screen', 'Quick_Game_Button');
+    await clickOnDialog(client, 'Popup', 'Backgammon_Selection', 'Long_Backgammon');
     await eventually(async () => (await client.received()).includes('opponent'));
     await moveFromTheHead(client);
 }
@@ -160,8 +183,6 @@ export async function playToFirstMove(client) {
  * variant always allow; returns when the move has been sent. Each step needs the touches to land on its spot.
  */
 export async function moveFromTheHead(client) {
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
     const moves = async () => (await client.sent()).split('changeChecker').length;
     const before = await moves();
     await eventually(async () => {
