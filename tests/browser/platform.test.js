@@ -75,7 +75,10 @@ test('a picture that can\'t be decoded fails alone', async (t) => {
     assert.deepEqual(await heard('picture'), ['2x1']);
 });
 
-/** Workers that refuse every picture, or that take them and never answer; `posted` counts the pictures sent. */
+/**
+ * Workers that refuse every picture, or that take them and never answer, and then neither does the page's own
+ * decoder; `posted` counts the pictures sent.
+ */
 const fakeWorkers = (page, { silent = false } = {}) =>
     page.addInitScript((silent) => {
         window.posted = 0;
@@ -86,6 +89,7 @@ const fakeWorkers = (page, { silent = false } = {}) =>
             }
             terminate() {}
         };
+        if (silent) window.createImageBitmap = () => new Promise(() => {});
     }, silent);
 
 test('what a worker can\'t decode, the page decodes', async (t) => {
@@ -103,7 +107,8 @@ test('a picture that no worker answers fails within its limit', async (t) => {
         },
     });
     await page.evaluate(() => brindel.decode('picture', 'picture'));
-    await eventually(() => page.evaluate(() => posted), 1);
+    // The probe's own picture, which it decodes as it starts, and this one.
+    await eventually(() => page.evaluate(() => posted), 2);
     await page.clock.fastForward(19_000);
     assert.equal(await page.evaluate(() => 'picture' in reports), false, 'answered before the limit');
     await page.clock.fastForward(1_000);
