@@ -216,6 +216,8 @@ export class Tab {
             });
             this.#close.push(() => browser.close());
             this.#page = (await browser.pages())[0] ?? (await browser.newPage());
+            // The first page keeps the window's size unless told.
+            await this.#page.setViewport(viewport);
             await this.#page.evaluateOnNewDocument(watchPage);
         } else {
             const port = await freePort();
