@@ -430,11 +430,25 @@ export class Tab {
         return result;
     }
 
-    /** Resolves to the bytes that came over the network for the page and what it has asked for since it was opened. */
+    /**
+     * Resolves to the bytes that came over the network for the page and what it has asked for since it was opened.
+     * WebKit under WebDriver keeps no HTTP cache, so it downloads again a file of the site that it already holds, such
+     * as the picture that both the stylesheet and the program show: the cache of a browser that keeps one answers
+     * that, and it isn't counted. A request made while the same file was still arriving is counted, as it goes over
+     * the network in any browser.
+     */
     transferred() {
-        return this.evaluate(() =>
-            performance.getEntries().reduce((sum, entry) => sum + (entry.transferSize ?? 0), 0),
-        );
+        return this.evaluate(() => {
+            const arrived = new Map();
+            let sum = 0;
+            for (const { name, startTime, responseEnd, transferSize = 0 } of performance.getEntries().sort((a, b) => a.startTime - b.startTime)) {
+                // The site's files are kept for good at their versioned addresses.
+                const kept = new URL(name, location.href).searchParams.has('v') && arrived.get(name) <= startTime;
+                if (!kept) sum += transferSize;
+                if (transferSize > 0 && !arrived.has(name)) arrived.set(name, responseEnd);
+            }
+            return sum;
+        });
     }
 }
 

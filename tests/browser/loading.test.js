@@ -22,7 +22,8 @@ test('over a phone link a first visit downloads at most 2.5 MB up to the lobby, 
 /**
  * Where no network events are to be had, Resource Timing counts the bytes that came over the wire. The return visit
  * is the same browser's second visit, with what it keeps from the first; WebKit under WebDriver keeps nothing, since
- * its session has no HTTP cache, so it makes only the first.
+ * its browser runs without a store of its own while it is driven, and a second visit in the same session downloads
+ * everything again: it makes only the first.
  */
 inEachEngine('a first visit downloads at most 2.5 MB up to the lobby, and a return visit 150 KB', async (t, engine) => {
     const tab = await Tab.open(t, engine, await startStandIn(t, ['--seed', '1']));
