@@ -32,12 +32,18 @@ function watchPage() {
         for (let at = 0; at < bytes.length; at += 8192) text += String.fromCharCode(...bytes.subarray(at, at + 8192));
         return text;
     };
-    const watched = (window.watched = { sent: [], received: [], links: [], errors: [] });
+    // While `holding`, a new link's opening waits in `held`, so that the program sees none.
+    const watched = (window.watched = { sent: [], received: [], links: [], errors: [], holding: false, held: [] });
     const Native = window.WebSocket;
     window.WebSocket = class extends Native {
         constructor(...args) {
             super(...args);
             watched.links.push(this);
+            this.addEventListener('open', (event) => {
+                if (!watched.holding || event.released) return;
+                event.stopImmediatePropagation();
+                watched.held.push(() => this.dispatchEvent(Object.assign(new Event('open'), { released: true })));
+            });
             this.addEventListener('message', ({ data }) => typeof data !== 'string' && watched.received.push(latin1(data)));
         }
 
@@ -318,11 +324,24 @@ export class Tab {
         return this.evaluate(() => window.watched?.errors ?? []);
     }
 
-    /** Closes the game link as a failing network would. Resolves to the number of links that the page has opened. */
+    /**
+     * Closes the game link as a failing network would, and holds back the opening of the next until `rejoin`, so that
+     * what the page shows meanwhile stays for as long as a slow engine takes to see it. Resolves to the number of links
+     * that the page has opened.
+     */
     async cutLink() {
         return this.evaluate(() => {
+            watched.holding = true;
             watched.links.at(-1).close();
             return watched.links.length;
+        });
+    }
+
+    /** Lets the links that the page opens open again, and those held back since `cutLink`. */
+    async rejoin() {
+        await this.evaluate(() => {
+            watched.holding = false;
+            for (const open of watched.held.splice(0)) open();
         });
     }
 

@@ -47,8 +47,11 @@ inEachEngine('a whole game in its page is played to its result by pointer, with 
                 ];
                 assert.equal(await tab.cutLink(), 1);
                 cut = true;
-                // The banner slides in from the left while the client comes back.
+                // The banner slides in from the left while the client comes back, which it does only once the
+                // banner has been seen.
                 await eventually(async () => isBannerRed(await tab.colorAt(...ON_BANNER)));
+                await eventually(() => tab.links(), 2);
+                await tab.rejoin();
                 await eventually(async () => times(await tab.sent(), 'opponent') > asked);
                 const sent = await frames(() => tab.sent());
                 assert.equal(await tab.links(), 2);
