@@ -103,22 +103,32 @@ function lastDice(received) {
 /**
  * Plays the game of the long variant that has begun at the table on to its end, by the mouse alone: it lets the
  * dice roll by themselves, and tries every point with the dice last thrown, the farthest first, leaving the rules
- * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves.
+ * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves. Resolves to what
+ * the client had sent on the game link when it was last seen still playing: a drag on its way when the game ends
+ * may land on the result dialog.
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
     const moves = async () => (await client.sent()).split('changeChecker').length - 1;
+    let sentBeforeTheEnd = '';
+    const ended = async () => {
+        const sent = await client.sent();
+        if (await hasEnded(client)) return true;
+        sentBeforeTheEnd = sent;
+        return false;
+    };
     await rollByThemselves(client);
 
     let cut = false;
     const deadline = Date.now() + 15 * 60_000;
-    while (!(await hasEnded(client))) {
+    while (!(await ended())) {
         assert.ok(Date.now() < deadline, 'the game has not ended');
         if (!cut && (await moves()) >= midwayAfter) {
             cut = true;
             await midway();
         }
-        await tryEveryPoint(client);
+        await tryEveryPoint(client, ended);
     }
+    return sentBeforeTheEnd;
 }
 
 /** Whether the server has sent the game's "finish". */
@@ -140,11 +150,12 @@ export async function rollByThemselves(client) {
 
 /**
  * Tries every point with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move;
- * once round the board, or until the game ends.
+ * once round the board, or until `ended` says that the game is over, which it is asked before each drag.
  */
-export async function tryEveryPoint(client) {
-    for (let from = POINTS.length - 1; from >= 0 && !(await hasEnded(client)); --from) {
+export async function tryEveryPoint(client, ended = () => hasEnded(client)) {
+    for (let from = POINTS.length - 1; from >= 0; --from) {
         for (const die of lastDice(await client.received())) {
+            if (await ended()) return;
             const to = from - die >= 0 ? POINTS[from - die] : TRAY;
             await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
         }
