@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Types.h"
 
 namespace standin {
 
 using platform::Milliseconds;
+
+/// The web host that the settings of a build name for the stand-in.
+inline constexpr std::string_view BUILT_WEB_HOST = "127.0.0.1:9900";
 
 /// How a stand-in behaves. The defaults are those of the program.
 struct Options {
@@ -16,14 +20,16 @@ struct Options {
     /// Served under /content/ and under /. Nothing is served for an empty name.
     std::string contentFolder;
     std::string siteFolder;
-    /// How clients reach the web host; the players' picture addresses begin with it.
-    std::string webAddress = "http://127.0.0.1:9900";
+    /// How clients reach the web host; the players' picture addresses begin with it, and the site's settings name it.
+    std::string webAddress = "http://" + std::string(BUILT_WEB_HOST);
 
     /// Off: nobody but the people who log in is online, at a table, in the news or in a tournament.
     bool sparringPlayers = true;
     bool dailyBonus = true;
     /// Offers an advert. A client that is offered one shows it after every game, so it takes asking for.
     bool advert = false;
+    /// How many tables the sparring players keep open in each lobby zone, waiting for an opponent.
+    int openTables = 4;
     int startGold = 15'000;
     int startZuz = 150;
 

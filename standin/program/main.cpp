@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Makes the dice repeatable");
     app.add_flag("--advert", options.advert, "Offers an advert, which a client shows after each game but its first");
+    app.add_option("--open-tables", options.openTables, "How many tables wait for an opponent in each lobby zone")
+        ->check(CLI::Range(0, 10'000))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const auto complain = [](std::string_view what) { std::cerr << "brindel-standin: " << what << '\n'; };

@@ -9,7 +9,6 @@ namespace standin {
 namespace {
 
 constexpr int MAX_PAGE = 30;
-constexpr int OPEN_SPARRING_TABLES = 4;
 constexpr int FULL_SPARRING_TABLES = 3;
 
 /// The zones with a door in the client's lobby; 13, 3 and 6 are those of the OK edition.
@@ -169,7 +168,7 @@ void Lobby::furnish(int zone) {
         const int seconds = std::clamp(_world.chance.pick(std::array{30, 40, 60, 90}), limits.minTime, limits.maxTime);
         return _world.tables.openForSparring(zone, {variant->second, stake, seconds});
     };
-    for (; open < OPEN_SPARRING_TABLES; ++open) addTable();
+    for (; open < _world.options.openTables; ++open) addTable();
     for (; full < FULL_SPARRING_TABLES; ++full) addTable().sit(_world.tables.idleSparringPlayer(zone));
 }
 

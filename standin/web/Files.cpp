@@ -50,7 +50,8 @@ std::string validatorOf(std::string_view bytes) {
 
 }  // namespace
 
-WebResponse serveFile(const std::string& folder, const std::string& name) {
+WebResponse serveFile(const std::string& folder, const std::string& name,
+                      const std::function<std::string(std::string)>& edit) {
     const WebResponse notFound{.status = 404, .body = "Not found\n"};
     if (folder.empty() || name.find('\0') != std::string::npos) return notFound;
 
@@ -68,6 +69,7 @@ WebResponse serveFile(const std::string& folder, const std::string& name) {
     std::ostringstream bytes;
     bytes << input.rdbuf();
     WebResponse response{.contentType = contentTypeOf(name), .body = std::move(bytes).str()};
+    if (edit) response.body = edit(std::move(response.body));
     response.etag = validatorOf(response.body);
     return response;
 }

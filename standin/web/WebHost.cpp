@@ -79,6 +79,16 @@ std::string WebRequest::field(std::string_view name) const {
 
 WebHost::WebHost(const Options& options) : _options(options) {
     route("/", [folder = options.siteFolder](const WebRequest& request) { return siteFile(folder, request); });
+    // The site is built for the stand-in's usual address; its settings name the one that it has.
+    route("/settings.json", [this](const WebRequest&) {
+        return serveFile(_options.siteFolder, "settings.json", [this](std::string settings) {
+            const std::string host = _options.webAddress.substr(_options.webAddress.find("://") + 3);
+            for (size_t at = 0; (at = settings.find(BUILT_WEB_HOST, at)) != std::string::npos; at += host.size()) {
+                settings.replace(at, BUILT_WEB_HOST.size(), host);
+            }
+            return settings;
+        });
+    });
     route(std::string(CONTENT),
           [folder = options.contentFolder](const WebRequest& request) { return contentFile(folder, request); });
     route("/app/image.php", [this](const WebRequest& request) { return proxyImage(request); });

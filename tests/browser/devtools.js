@@ -3,6 +3,7 @@ import { once } from 'node:events';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { setTimeout as pause } from 'node:timers/promises';
 import { built, CHROMIUM, eventually } from './harness.js';
 
 /**
@@ -22,9 +23,13 @@ export class DevToolsPage {
         );
         const page = new DevToolsPage(browser);
         test.after(async () => {
-            browser.kill();
-            await once(browser, 'exit');
-            await rm(profile, { recursive: true, force: true });
+            // Closed through the protocol, the browser ends its helpers' processes, which write in the profile, first.
+            const running = () => browser.exitCode === null && browser.signalCode === null;
+            const exited = running() ? once(browser, 'exit') : Promise.resolve();
+            await Promise.race([page.send('Browser.close', {}, { toBrowser: true }).catch(() => {}), pause(5_000)]);
+            if (running()) browser.kill();
+            await exited;
+            await rm(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
         });
 
         let target;

@@ -1,6 +1,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { eventually, Site, startStandIn } from './harness.js';
+import { inEachEngine, Tab } from './engines.js';
+import { eventually, PING, Site, startStandIn } from './harness.js';
+import { clickOnDialog } from './mainRoad.js';
 
 const HOSTILE = `it's "x" \\'}); hacked = 1; // \\ </script><img src=x onerror="hacked=1">\n\u2028\u2029 {PARAMS} {METHOD} %y $& a+b&c#d Нарды 🎲`;
 
@@ -65,14 +67,15 @@ for (const edition of ['facebook', 'vk', 'ok', 'mailru']) {
     });
 }
 
-test('an address opens in a window that cannot reach back to the game', async (t) => {
-    const { page } = await enterLobby(t, 'vk', { probe: true });
-    const address = new URL('/content/portraits/1.png', page.url()).href;
-    const [opened] = await Promise.all([
-        page.context().waitForEvent('page'),
-        page.evaluate((address) => brindel.tryOpen(address), address),
-    ]);
-    await opened.waitForLoadState();
-    assert.equal(opened.url(), address);
-    assert.equal(await opened.evaluate(() => window.opener), null);
+inEachEngine('an outside address opens in a window that cannot reach back to the game', async (t, engine) => {
+    const tab = await Tab.open(t, engine, await startStandIn(t));
+    await tab.step('start-up to the lobby', async () => {
+        await tab.load();
+        // A second after the lobby shows, the page invites the player to the apps.
+        await eventually(async () => (await tab.sent()).split(PING).length > 3);
+    });
+    const opened = await tab.step('the app store', () =>
+        tab.windowOpenedBy(() => clickOnDialog(tab, 'Popup3', 'Mobile_Popup', 'Mobile_AppStore_Button')),
+    );
+    assert.deepEqual(opened, { address: `${tab.address}/sites/app-store/brindel`, hasOpener: false });
 });

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdir, readFile } from 'node:fs/promises';
+import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { setTimeout as pause } from 'node:timers/promises';
@@ -35,7 +35,10 @@ export const CHROMIUM = {
 };
 export const VIEWPORT = { width: 1200, height: 900 };
 
-/** The stand-in on free ports, serving the site until the test ends. Resolves to its web address. */
+/**
+ * The stand-in on free ports, serving the site, whose settings name its address, until the test ends. Resolves to
+ * its web address.
+ */
 export const startStandIn = async (test, options) => (await startStandInWithPorts(test, options)).web;
 
 /** The same; resolves to its web address and the game link's TCP port. */
@@ -64,10 +67,6 @@ export class Site {
             await browser.close();
             assert.deepEqual(site.errors, []);
         });
-
-        const settings = await readFile(built('web/site/settings.json'), 'utf8');
-        const body = settings.replaceAll('127.0.0.1:9900', new URL(address).host);
-        await site.page.route('**/settings.json', (route) => route.fulfill({ body }));
         return site;
     }
 

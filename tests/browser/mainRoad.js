@@ -1,9 +1,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { built, eventually, PING } from './harness.js';
+import { actionsNamed, decodeLink } from './link.js';
 
 /** On the board: where the checkers of a long game start, and the six points that one die can take them to. */
-const HEAD = [729, 90];
+export const HEAD = [729, 90];
 const AFTER_HEAD = [685, 639, 594, 549, 504, 418].map((x) => [x, 90]);
 
 const read = (path) => readFileSync(built('content', path), 'utf8');
@@ -36,8 +37,28 @@ function middleOf(...boxes) {
     return [between('x', 'right'), between('y', 'bottom')];
 }
 
+/** Where a place on the board lies in the design. */
+export function onBoard([x, y]) {
+    const board = boxesOf('Game_Screen').get('Backgammon');
+    return [board.x + x, board.y + y];
+}
+
 /** Clicks the middle of a part of a screen's template. */
 export const clickOn = (client, template, name) => client.click(...middleOf(boxesOf(template).get(name)));
+
+/** Clicks the middle of a part of a screen's template that lies inside the nodes `path` (a list of names). */
+export function clickInside(client, template, path, name) {
+    const xml = read(`templates/${template}.xml`);
+    const offset = [0, 0];
+    for (let at = 0, index = 0; index < path.length; ++index) {
+        at = xml.indexOf(`<node name="${path[index]}" `, at);
+        const tag = tagNamed(xml.slice(at), path[index]);
+        offset[0] += Number(attribute(tag, 'x'));
+        offset[1] += Number(attribute(tag, 'y'));
+    }
+    const [x, y] = middleOf(boxesOf(template, path.join()).get(name));
+    return client.click(offset[0] + x, offset[1] + y);
+}
 
 /**
  * Clicks a part of a dialog, which stands in the middle of the screen; `high` for the result dialog, whose corner
@@ -82,36 +103,59 @@ function lastDice(received) {
 /**
  * Plays the game of the long variant that has begun at the table on to its end, by the mouse alone: it lets the
  * dice roll by themselves, and tries every point with the dice last thrown, the farthest first, leaving the rules
- * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves.
+ * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves. Resolves to what
+ * the client had sent on the game link when it was last seen still playing: a drag on its way when the game ends
+ * may land on the result dialog.
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
-    const moves = () => client.sent().split('changeChecker').length - 1;
-    // The page's chat panel holds the switch of the auto roll; the roll button shares its place with the undo button.
+    const moves = async () => (await client.sent()).split('changeChecker').length - 1;
+    let sentBeforeTheEnd = '';
+    const ended = async () => {
+        const sent = await client.sent();
+        if (await hasEnded(client)) return true;
+        sentBeforeTheEnd = sent;
+        return false;
+    };
+    await rollByThemselves(client);
+
+    let cut = false;
+    const deadline = Date.now() + 15 * 60_000;
+    while (!(await ended())) {
+        assert.ok(Date.now() < deadline, 'the game has not ended');
+        if (!cut && (await moves()) >= midwayAfter) {
+            cut = true;
+            await midway();
+        }
+        await tryEveryPoint(client, ended);
+    }
+    return sentBeforeTheEnd;
+}
+
+/** Whether the server has sent the game's "finish". */
+const hasEnded = async (client) => actionsNamed(decodeLink(await client.received()), 'finish').length > 0;
+
+/**
+ * At the table in its page, turns the auto roll on, so that the dice roll at the start of each of the player's turns;
+ * the roll button shares its place with the undo button.
+ */
+export async function rollByThemselves(client) {
+    // The page's chat panel holds the switch.
     const screen = read('templates/Game_Screen.xml');
     const chat = screen.slice(screen.indexOf('<node name="Chat" '));
     const tick = boxesOf('Game_Screen', 'Chat,Auto_Dice').get('Non_Tick');
     const offset = (axis) =>
         Number(attribute(tagNamed(chat, 'Chat'), axis)) + Number(attribute(tagNamed(chat, 'Auto_Dice'), axis));
     await client.click(offset('x') + (tick.x + tick.right) / 2, offset('y') + (tick.y + tick.bottom) / 2);
-
-    let cut = false;
-    const deadline = Date.now() + 15 * 60_000;
-    while (!client.received().includes('finish')) {
-        assert.ok(Date.now() < deadline, 'the game has not ended');
-        if (!cut && moves() >= midwayAfter) {
-            cut = true;
-            await midway();
-        }
-        await tryEveryPoint(client);
-    }
 }
 
-/** Tries every point once with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move. */
-export async function tryEveryPoint(client) {
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
-    for (let from = POINTS.length - 1; from >= 0 && !client.received().includes('finish'); --from) {
-        for (const die of lastDice(client.received())) {
+/**
+ * Tries every point with the dice last thrown, the farthest first, leaving the rules to refuse what is not a move;
+ * once round the board, or until `ended` says that the game is over, which it is asked before each drag.
+ */
+export async function tryEveryPoint(client, ended = () => hasEnded(client)) {
+    for (let from = POINTS.length - 1; from >= 0; --from) {
+        for (const die of lastDice(await client.received())) {
+            if (await ended()) return;
             const to = from - die >= 0 ? POINTS[from - die] : TRAY;
             await client.drag(onBoard(alongAxis(POINTS[from], 30)), onBoard(alongAxis(to, 40)));
         }
@@ -120,20 +164,28 @@ export async function tryEveryPoint(client) {
 
 /**
  * Takes a new player from the lobby's first showing to a move in a quick game, by the mouse alone. `client` has
- * `click(x, y)` and `drag(from, to)` in design units, `sent()` and `received()`, which give the game link's bytes
- * so far, and `inPage`.
+ * `click(x, y)` and `drag(from, to)` in design units, `sent()` and `received()`, which give (or resolve to) the game
+ * link's bytes so far, and `inPage`.
  */
 export async function playToFirstMove(client) {
-    const click = (template, name) => clickOn(client, template, name);
-    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
+    await enterLobby(client);
+    await playFirstMoveFromLobby(client);
+}
 
+/** Takes a new player past the dialogs that greet them to the lobby. `client` is as `playToFirstMove` takes it. */
+export async function enterLobby(client) {
+    const clickInDialog = (template, dialog, name) => clickOnDialog(client, template, dialog, name);
     // Pings begin when the splash has gone, and a second later a page has opened its invitation to the apps.
-    await eventually(() => client.sent().split(PING).length > 3);
+    await eventually(async () => (await client.sent()).split(PING).length > 3);
     if (client.inPage) await clickInDialog('Popup3', 'Mobile_Popup', 'Close');
     await clickInDialog('Popup2', 'Daily_Bonus', 'Daily_Button');
-    await click('Room_Screen', 'Quick_Game_Button');
-    await clickInDialog('Popup', 'Backgammon_Selection', 'Long_Backgammon');
-    await eventually(() => client.received().includes('opponent'));
+}
+
+/** From the lobby to a move in a quick game of the long variant. */
+export async function playFirstMoveFromLobby(client) {
+    await clickOn(client, 'Room_Screen', 'Quick_Game_Button');
+    await clickOnDialog(client, 'Popup', 'Backgammon_Selection', 'Long_Backgammon');
+    await eventually(async () => (await client.received()).includes('opponent'));
     await moveFromTheHead(client);
 }
 
@@ -142,13 +194,11 @@ export async function playToFirstMove(client) {
  * variant always allow; returns when the move has been sent. Each step needs the touches to land on its spot.
  */
 export async function moveFromTheHead(client) {
-    const board = boxesOf('Game_Screen').get('Backgammon');
-    const onBoard = ([x, y]) => [board.x + x, board.y + y];
-    const moves = () => client.sent().split('changeChecker').length;
-    const before = moves();
+    const moves = async () => (await client.sent()).split('changeChecker').length;
+    const before = await moves();
     await eventually(async () => {
         await clickOn(client, 'Game_Screen', 'Dice_Button');
         for (const point of AFTER_HEAD) await client.drag(onBoard(HEAD), onBoard(point));
-        return moves() > before;
+        return (await moves()) > before;
     });
 }

@@ -1,9 +1,11 @@
 // Times the real programs for brindel-bench, and prints one "name value" line for each figure:
 // node measure.js visits   the plain page over a phone's link, a first visit and a return visit
 // node measure.js window   the desktop client's window, from a click on the guest button to the lobby
+// node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's
 import { access } from 'node:fs/promises';
 import { timeGuestToLobby } from './desktop.js';
 import { built, CHROMIUM, program } from './harness.js';
+import { percentile, phoneFrames } from './phoneFrames.js';
 import { described, visitTwice } from './visits.js';
 
 /** Takes what to do at the end, as a test does. */
@@ -29,6 +31,11 @@ const needs = {
         [program('brindel'), 'the desktop client'],
         [program('brindel-standin'), 'the stand-in'],
     ],
+    phone: [
+        [built('web/site/brindel.wasm'), 'the web build'],
+        [CHROMIUM.executablePath, 'Chromium'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
 };
 
 const measures = {
@@ -43,6 +50,17 @@ const measures = {
     },
     async window(t) {
         console.log(`window_startup_s ${(await timeGuestToLobby(t)).toFixed(3)}`);
+    },
+    async phone(t) {
+        const scenes = await phoneFrames(t);
+        const at = (frames, share, time = 'ms') => percentile(frames.map((frame) => frame[time]), share).toFixed(1);
+        for (const [scene, frames] of Object.entries(scenes)) {
+            // A scene whose frames draw nothing would pass for a cheap one.
+            if (frames.length < 20) throw new Error(`the scene ${scene} drew ${frames.length} frames`);
+            const wall = `${at(frames, 0.5, 'wallMs')} and ${at(frames, 0.95, 'wallMs')} ms`;
+            console.error(`${scene}: ${frames.length} frames drawn, median ${at(frames, 0.5)} ms; by the wall clock ${wall}`);
+        }
+        for (const scene of ['drag', 'dice', 'list']) console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
     },
 };
 

@@ -1,12 +1,13 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
+import { inEachEngine, Tab } from './engines.js';
 import { built, eventually, Site, startStandIn } from './harness.js';
 
 const [RED, GREEN, BLUE] = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
@@ -250,5 +251,36 @@ test('the site\'s layout keeps no file that its sources no longer hold', async (
     }
     for (const name of ['brindel.wasm', 'bundle/2x/board.xml', 'browser/start.js']) {
         assert.ok(page.includes(`"./${name}?v=`), name);
+    }
+});
+
+/** Each sound's true length in seconds, as the content build makes it: the length of its track. */
+function soundLengths() {
+    const source = readFileSync(new URL('../../art/props/sound/Sounds.cpp', import.meta.url), 'utf8');
+    const published = source.slice(source.indexOf('void publishSounds'));
+    return Object.fromEntries([...published.matchAll(/"(\w+)", (\w+)\(\)/g)].map(([, name, maker]) => {
+        const body = source.slice(source.indexOf(`Track ${maker}() {`));
+        const length = body.match(/Track track\(([\w.]+)\);/)[1];
+        return [name, Number(body.match(new RegExp(`${length} = ([\\d.]+);`))?.[1] ?? length)];
+    }));
+}
+
+inEachEngine('each sound decodes at its length', async (t, engine) => {
+    const tab = await Tab.open(t, engine, await startStandIn(t));
+    await tab.step('start-up', () => tab.load());
+    const lengths = soundLengths();
+    assert.equal(Object.keys(lengths).length, 8);
+    const decoded = await tab.step('decoding', () => tab.evaluate(async (names) => {
+        const durations = {};
+        for (const name of names) {
+            const file = await (await fetch(`bundle/app/sounds/${name}.mp3`)).arrayBuffer();
+            // As the page decodes them.
+            durations[name] = (await new OfflineAudioContext(1, 1, 44100).decodeAudioData(file)).duration;
+        }
+        return durations;
+    }, Object.keys(lengths)));
+    t.diagnostic(`${engine}: ${Object.entries(decoded).map(([name, seconds]) => `${name} ${seconds.toFixed(3)} s`).join(', ')}`);
+    for (const [name, length] of Object.entries(lengths)) {
+        assert.ok(Math.abs(decoded[name] - length) <= 0.005, `[${engine}] ${name}: ${decoded[name]} s, not ${length} s`);
     }
 });

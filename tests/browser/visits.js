@@ -7,39 +7,33 @@ import { CHROMIUM, PING, Site, startStandInWithPorts, VIEWPORT } from './harness
 
 /** A phone's link, as the browser holds it: bytes a second each way, and the wait for each answer. */
 const PHONE_LINK = { offline: false, latency: 150, downloadThroughput: 1_600_000 / 8, uploadThroughput: 750_000 / 8 };
-/** Where the settings that the site is built with look for the stand-in's web host. */
-const BUILT_HOST = '127.0.0.1:9900';
 /** Only ends a visit that would hang: a first visit over the phone's link takes half a minute. */
 const PATIENCE_MS = 240_000;
 /** The lobby has shown what it shows first when nothing more has been asked for so long. */
 const QUIET_MS = 2_000;
 
 /**
- * Visits the site twice over a phone's link, in the same new profile. The browser takes the address that the
- * built settings name for the stand-in's, so that the page and its settings come as they are built, and every
- * visit goes to the same address. `t` is a test, or anything else whose `after` takes what to do at the end.
+ * Visits the site twice over a phone's link, in the same new profile, at the same address. `t` is a test, or
+ * anything else whose `after` takes what to do at the end.
  * Resolves to the two visits, each as `visit` tells it.
  */
 export async function visitTwice(t) {
     const profile = await mkdtemp(path.join(tmpdir(), 'brindel-profile-'));
     t.after(() => rm(profile, { recursive: true, force: true }));
     const { web } = await startStandInWithPorts(t, ['--seed', '1']);
-    const mapping = `--host-resolver-rules=MAP ${BUILT_HOST} ${new URL(web).host}`;
-    const browser = { ...CHROMIUM, args: [...CHROMIUM.args, mapping] };
-    return { first: await visit(browser, profile), again: await visit(browser, profile) };
+    return { first: await visit(web, profile), again: await visit(web, profile) };
 }
 
 /**
- * Opens the plain page in a Chromium launched with `browser` on `profile` and waits for the lobby, and for the pictures that it shows
+ * Opens the plain page at `address` in a Chromium on `profile` and waits for the lobby, and for the pictures that it shows
  * first. Resolves to `bytes`, the bytes of the HTTP responses to what the page asked for until then, headers
  * included, and `responses`, how many came over the link (`cached`: how many the browser's cache answered);
  * `seconds` from the page's request to the lobby, which the first ping tells less than a second late;
  * `answered`, each request answered, and `errors`, what the page reported as errors and the requests that
  * failed.
  */
-async function visit(browser, profile) {
-    const address = `http://${BUILT_HOST}`;
-    const context = await chromium.launchPersistentContext(profile, { ...browser, viewport: VIEWPORT });
+async function visit(address, profile) {
+    const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM, viewport: VIEWPORT });
     try {
         const page = context.pages()[0] ?? (await context.newPage());
         const site = new Site(page, address);

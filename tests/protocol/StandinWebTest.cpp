@@ -107,6 +107,22 @@ TEST_F(StandinWeb, ASiteFileIsKeptForGoodOnlyAtTheVersionOfItsBytesAndThePageNev
     EXPECT_EQ(server.web().handle(WebRequest("/content/sounds/roll.mp3")).contentType, "audio/mpeg");
 }
 
+TEST_F(StandinWeb, TheSiteSettingsNameTheHostThatServesThem) {
+    std::ofstream(root / "site/settings.json")
+        << R"({"a": "http://127.0.0.1:9900/app", "b": "ws://127.0.0.1:9900/link"})";
+    Options elsewhere = options;
+    elsewhere.webAddress = "http://127.0.0.1:4321";
+    for (const auto& [host, expected] : std::vector<std::pair<Options, std::string>>{
+             {options, R"({"a": "http://127.0.0.1:9900/app", "b": "ws://127.0.0.1:9900/link"})"},
+             {elsewhere, R"({"a": "http://127.0.0.1:4321/app", "b": "ws://127.0.0.1:4321/link"})"}}) {
+        StandIn server(host);
+        const WebResponse settings = server.web().handle(WebRequest("/settings.json"));
+        EXPECT_EQ(settings.body, expected);
+        EXPECT_EQ(settings.contentType, "application/json");
+        EXPECT_NE(settings.etag, "");
+    }
+}
+
 TEST_F(StandinWeb, TheImageProxyNeedsItsPasswordAndKnowsOnlyOurContent) {
     StandIn server(options);
     const auto settings = nlohmann::json::parse(support::defaultSettings());

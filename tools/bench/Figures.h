@@ -17,7 +17,8 @@ struct Figure {
 std::vector<Figure> frameFigures();
 /// The figures of whole sessions: start-up, video memory and the heap over many games.
 std::vector<Figure> sessionFigures();
-/// The figures of the real programs: the page's visits over a phone's link and the desktop window's start-up.
+/// The figures of the real programs: the page's visits over a phone's link, its frames on a phone's processor and
+/// the desktop window's start-up.
 std::vector<Figure> realFigures();
 
 }  // namespace bench

@@ -15,6 +15,9 @@
 namespace bench {
 namespace {
 
+/// The most main-thread time of a frame on a phone's processor that leaves a mid phone room at 60 frames a second.
+constexpr double PHONE_FRAME_MS = 8;
+
 /// One of the browser tests' measures of the real programs (tests/browser/measure.js), run once however many of
 /// its figures are asked for.
 class Script {
@@ -70,14 +73,18 @@ private:
 std::vector<Figure> realFigures() {
     const auto visits = std::make_shared<Script>("visits");
     const auto window = std::make_shared<Script>("window");
-    const auto seconds = [](const std::shared_ptr<Script>& measure, const char* name) {
+    const auto phone = std::make_shared<Script>("phone");
+    const auto figure = [](const std::shared_ptr<Script>& measure, const char* name) {
         return [measure, name] { return measure->figure(name); };
     };
     return {
-        {"first_visit_s", 14, seconds(visits, "first_visit_s")},
-        {"return_visit_s", 5, seconds(visits, "return_visit_s")},
-        {"window_startup_s", FIXED_TIMERS_MS * 1.5 / 1000, seconds(window, "window_startup_s")},
+        {"first_visit_s", 14, figure(visits, "first_visit_s")},
+        {"return_visit_s", 5, figure(visits, "return_visit_s")},
+        {"window_startup_s", FIXED_TIMERS_MS * 1.5 / 1000, figure(window, "window_startup_s")},
         {"window_startup_ratio", 1.5, [window] { return window->figure("window_startup_s") * 1000 / FIXED_TIMERS_MS; }},
+        {"phone_drag_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_drag_p95_ms")},
+        {"phone_dice_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_dice_p95_ms")},
+        {"phone_list_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_list_p95_ms")},
     };
 }
 

@@ -107,11 +107,6 @@ GLuint linkProgram(std::size_t textureCount, bool masked) {
     return program;
 }
 
-void bindTexture(std::size_t unit, TextureId texture) {
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(GL_TEXTURE_2D, texture);
-}
-
 /// ES 2 has no base vertex, so each batch points the attributes at its own first quad.
 void pointAttributesAt(std::size_t quad) {
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i) {
@@ -163,6 +158,9 @@ void GlGraphics::setUp() {
 void GlGraphics::contextRestored() {
     _lost = false;
     _programs = {};
+    _programInUse = 0;
+    _activeUnit = 0;
+    _bound = {};
     setUp();
     restored.emit();
 }
@@ -187,17 +185,37 @@ void GlGraphics::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
 }
 
 void GlGraphics::destroyTexture(TextureId texture) {
-    if (!_lost) glDeleteTextures(1, &texture);
+    if (_lost) return;
+    glDeleteTextures(1, &texture);
+    // Deleted, it is bound nowhere, and its name may come back for another.
+    std::replace(_bound.begin(), _bound.end(), texture, TextureId{0});
 }
 
-const GlGraphics::Program& GlGraphics::programFor(const Batch& batch) {
+void GlGraphics::bindTexture(std::size_t unit, TextureId texture) {
+    if (_bound[unit] == texture) return;
+    if (_activeUnit != unit) glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    _activeUnit = static_cast<unsigned>(unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    _bound[unit] = texture;
+}
+
+GlGraphics::Program& GlGraphics::programFor(const Batch& batch) {
     const bool masked = batch.mask != 0;
     Program& program = _programs[masked][batch.textureCount];
     if (program.id == 0) {
         program.id = linkProgram(batch.textureCount, masked);
         program.pixelToClip = glGetUniformLocation(program.id, "pixelToClip");
+        _programInUse = program.id;
     }
     return program;
+}
+
+void GlGraphics::use(Program& program, PixelSize window) {
+    if (_programInUse != program.id) glUseProgram(program.id);
+    _programInUse = program.id;
+    if (program.window == window) return;
+    program.window = window;
+    glUniform2f(program.pixelToClip, 2 / static_cast<float>(window.width), -2 / static_cast<float>(window.height));
 }
 
 void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) {
@@ -210,9 +228,7 @@ void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, s
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
-        const Program& program = programFor(batch);
-        glUseProgram(program.id);
-        glUniform2f(program.pixelToClip, 2 / static_cast<float>(window.width), -2 / static_cast<float>(window.height));
+        use(programFor(batch), window);
         for (std::size_t slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, batch.textures[slot]);
         if (batch.mask != 0) bindTexture(MASK_UNIT, batch.mask);
         const PixelRect& box = batch.scissor;

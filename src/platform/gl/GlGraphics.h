@@ -33,10 +33,14 @@ private:
     struct Program {
         unsigned id = 0;
         int pixelToClip = -1;
+        /// The window that `pixelToClip` was set for.
+        PixelSize window;
     };
 
     void setUp();
-    const Program& programFor(const Batch& batch);
+    Program& programFor(const Batch& batch);
+    void use(Program& program, PixelSize window);
+    void bindTexture(std::size_t unit, TextureId texture);
 
     bool _lost = false;
     int _maxTextureSide = 0;
@@ -44,6 +48,10 @@ private:
     unsigned _indexBuffer = 0;
     /// Made on first use, by mask and number of textures: a software rasteriser pays for each sampler in a shader.
     std::array<std::array<Program, Batch::MAX_TEXTURES + 1>, 2> _programs{};
+    /// What the context holds now: each call to WebGL costs a browser a good deal, so none is repeated.
+    unsigned _programInUse = 0;
+    unsigned _activeUnit = 0;
+    std::array<TextureId, Batch::MAX_TEXTURES + 1> _bound{};
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/web/CanvasWindow.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5_webgl.h>
 
 #include <stdexcept>
@@ -36,7 +37,7 @@ CanvasWindow::Context::Context() {
 EMSCRIPTEN_BINDINGS(window) {
     emscripten::function(
         "runFrame", +[] {
-            if (window) guarded([] { window->frame.emit(); });
+            if (window) window->runFrame();
         });
 }
 
@@ -92,7 +93,19 @@ void CanvasWindow::setHandCursor(bool on) {
     _canvas.call<void>("setHandCursor", on);
 }
 
+void CanvasWindow::runFrame() {
+    _due = std::numeric_limits<double>::infinity();
+    _dueNow = false;
+    guarded([this] { frame.emit(); });
+}
+
 void CanvasWindow::wakeIn(Milliseconds delay) {
+    // Most ask for the next display frame; that needs no look at the clock.
+    if (_dueNow) return;
+    _dueNow = delay <= 0;
+    const double due = emscripten_get_now() + delay;
+    if (due >= _due) return;
+    _due = due;
     _frames.call<void>("wakeIn", delay);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/Window.h"
@@ -24,6 +25,8 @@ public:
     void setFullScreen(bool on) override;
     void setHandCursor(bool on) override;
     void wakeIn(Milliseconds delay) override;
+    /// What the page's frame loop calls for each frame.
+    void runFrame();
     /// A browser shows what has been drawn as soon as the frame ends.
     void present() override {}
 
@@ -40,6 +43,10 @@ private:
     GlGraphics _graphics;
     PixelSize _size;
     std::vector<Handle> _listeners;
+    /// The earliest frame asked of the frame loop since its last frame, on the page's clock. The loop keeps the
+    /// earliest itself, so asking again for a later one would only cost a call into the page.
+    double _due = std::numeric_limits<double>::infinity();
+    bool _dueNow = false;
 };
 
 }  // namespace platform

@@ -10,3 +10,12 @@ export function versioned(address) {
         return String(address);
     }
 }
+
+/**
+ * The options that fetch one of the site's own files at `address` as the page preloads it: WebKit takes a preload
+ * only for a request of the same mode and credentials, and of the preloads' forms only that without CORS. The site's
+ * own files share the page's origin, so the answer is whole; any other address is fetched as usual.
+ */
+export function preloaded(address) {
+    return new URL(address).origin === location.origin ? { mode: 'no-cors', credentials: 'include' } : {};
+}

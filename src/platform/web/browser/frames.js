@@ -1,13 +1,25 @@
 /** A hidden page gets no display frames, yet its pings and turn clocks must go on. */
 const HIDDEN_FRAME_MS = 100;
 const LONGEST_TIMER_MS = 60_000;
+/** Nor does a frame of another site get any while it is scrolled out of sight: after so long, one runs anyway. */
+const BACKSTOP_MS = 5 * HIDDEN_FRAME_MS;
 
-/** The frame loop: one frame for all that was asked for, and nothing at all while nothing is. */
+/**
+ * The frame loop: one frame for all that was asked for, and nothing at all while nothing is. A display frame asked
+ * for stays asked for until it runs, however often it is asked for again; timers are set only when what is due
+ * changes, since setting and clearing them each frame is much of a slow phone's frame.
+ */
 export class Frames {
     #run;
     #due = Infinity;
+    /** The timer set, and when it looks again; or, while hidden, the one that runs the next frame. */
     #timer = 0;
+    #timerAt = 0;
+    #timerRuns = false;
+    /** The display frame asked for, and when it was asked for; 0 while none is. */
     #request = 0;
+    #requestedAt = 0;
+    #backstop = 0;
 
     constructor(run) {
         this.#run = run;
@@ -22,20 +34,66 @@ export class Frames {
     }
 
     #schedule = () => {
-        clearTimeout(this.#timer);
-        cancelAnimationFrame(this.#request);
+        const now = performance.now();
+        const wait = this.#due - now;
+        if (this.#due === Infinity || document.hidden || wait > 0) this.#cancelRequest();
+        // A timer that only looks again may stay; one that runs a frame while hidden may not.
+        if (this.#timer !== 0 && (this.#timerRuns || document.hidden)) this.#clearTimer();
         if (this.#due === Infinity) return;
 
-        const wait = this.#due - performance.now();
         if (document.hidden) {
-            this.#timer = setTimeout(this.#frame, Math.min(Math.max(wait, HIDDEN_FRAME_MS), LONGEST_TIMER_MS));
+            this.#timer = setTimeout(this.#hiddenFrame, Math.min(Math.max(wait, HIDDEN_FRAME_MS), LONGEST_TIMER_MS));
+            this.#timerRuns = true;
         } else if (wait > 0) {
-            this.#timer = setTimeout(this.#schedule, Math.min(wait, LONGEST_TIMER_MS));
-        } else {
-            this.#request = requestAnimationFrame(this.#frame);
-            // Nor does a frame of another site get any while it is scrolled out of sight.
-            this.#timer = setTimeout(this.#frame, 5 * HIDDEN_FRAME_MS);
+            const at = now + Math.min(wait, LONGEST_TIMER_MS);
+            if (this.#timer !== 0 && this.#timerAt <= at) return;
+            this.#clearTimer();
+            this.#timer = setTimeout(this.#look, at - now);
+            this.#timerAt = at;
+        } else if (this.#request === 0) {
+            this.#request = requestAnimationFrame(this.#displayFrame);
+            this.#requestedAt = now;
+            if (this.#backstop === 0) this.#backstop = setTimeout(this.#check, BACKSTOP_MS);
         }
+    };
+
+    #look = () => {
+        this.#timer = 0;
+        this.#schedule();
+    };
+
+    #clearTimer() {
+        clearTimeout(this.#timer);
+        this.#timer = 0;
+        this.#timerRuns = false;
+    }
+
+    /** The backstop runs the frame asked for if no display frame has come since; else it waits for the rest. */
+    #check = () => {
+        this.#backstop = 0;
+        if (this.#request === 0) return;
+        const left = this.#requestedAt + BACKSTOP_MS - performance.now();
+        if (left > 0) {
+            this.#backstop = setTimeout(this.#check, left);
+        } else {
+            this.#frame();
+        }
+    };
+
+    #cancelRequest() {
+        if (this.#request !== 0) cancelAnimationFrame(this.#request);
+        this.#request = 0;
+    }
+
+    #displayFrame = () => {
+        this.#request = 0;
+        this.#frame();
+    };
+
+    #hiddenFrame = () => {
+        this.#timer = 0;
+        this.#timerRuns = false;
+        this.#frame();
     };
 
     #frame = () => {

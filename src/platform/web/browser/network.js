@@ -10,7 +10,15 @@ async function readUpTo(sizeLimit, stream) {
         if (size > sizeLimit) throw new RangeError('the answer is too large');
         pieces.push(value);
     }
-    return new Uint8Array(await new Blob(pieces).arrayBuffer());
+    // Most answers come in one piece; joining pieces through a Blob costs a slow phone a good part of a frame.
+    if (pieces.length === 1) return pieces[0];
+    const whole = new Uint8Array(size);
+    let at = 0;
+    for (const piece of pieces) {
+        whole.set(piece, at);
+        at += piece.length;
+    }
+    return whole;
 }
 
 export const http = {

@@ -1,4 +1,4 @@
-import { versioned } from './addresses.js';
+import { preloaded, versioned } from './addresses.js';
 import { Canvas } from './canvas.js';
 import { device } from './device.js';
 import { Fonts } from './fonts.js';
@@ -27,8 +27,18 @@ export async function start({ canvas: element, parameters }) {
     const site = new URL('..', import.meta.url);
     const arriving = Promise.all([import(new URL('brindel.js', site)), fetchText(new URL('settings.json', site))]);
     const fonts = new Fonts(new URL('fonts/', site));
-    // The program's own file is fetched at the address that the page has preloaded.
-    const program = { locateFile: (name) => versioned(new URL(name, site)) };
+    // The program's own file is fetched at the address, and in the form, that the page has preloaded, and compiled as
+    // it arrives.
+    let failing;
+    const loading = new Promise((_, reject) => (failing = reject));
+    const program = {
+        instantiateWasm(imports, receive) {
+            const address = versioned(new URL('brindel.wasm', site));
+            WebAssembly.instantiateStreaming(fetch(address, preloaded(address)), imports)
+                .then(({ instance, module }) => receive(instance, module), failing);
+            return {};
+        },
+    };
     // The canvas may ask for a frame before the program has started; the program asks for its own first one.
     const frames = new Frames(() => {
         canvas.fit();
@@ -51,6 +61,6 @@ export async function start({ canvas: element, parameters }) {
         whenSettled: (promise, done) => Promise.resolve(promise).then((value) => done(value ?? null), () => done(null)),
         fail: (reason) => (failure = new Error(reason)),
     };
-    await instantiate(program);
+    await Promise.race([instantiate(program), loading]);
     if (failure) throw failure;
 }

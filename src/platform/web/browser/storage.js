@@ -1,4 +1,4 @@
-import { versioned } from './addresses.js';
+import { preloaded, versioned } from './addresses.js';
 
 const NAME = 'brindel';
 const FILES = 'files';
@@ -64,7 +64,8 @@ export class Bundle {
     }
 
     async read(path) {
-        const response = await fetch(versioned(new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder)));
+        const address = versioned(new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder));
+        const response = await fetch(address, preloaded(address));
         return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
     }
 }
