@@ -34,6 +34,17 @@ function watchPage() {
     };
     // While `holding`, a new link's opening waits in `held`, so that the program sees none.
     const watched = (window.watched = { sent: [], received: [], links: [], errors: [], holding: false, held: [] });
+    // A drag on its way when the game ends would take the result dialog for the board: from the server's "finish" on,
+    // a press, with its moves and its release, reaches the page only once the test has let the pointer in again.
+    const FINISH = '\x06action\x02\x06finish';
+    const swallowed = new Set();
+    const hold = (event) => {
+        if (event.type === 'pointerdown' && watched.pointerHeld) swallowed.add(event.pointerId);
+        if (!swallowed.has(event.pointerId)) return;
+        if (event.type === 'pointerup' || event.type === 'pointercancel') swallowed.delete(event.pointerId);
+        event.stopImmediatePropagation();
+    };
+    for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) addEventListener(type, hold, true);
     const Native = window.WebSocket;
     window.WebSocket = class extends Native {
         constructor(...args) {
@@ -44,7 +55,12 @@ function watchPage() {
                 event.stopImmediatePropagation();
                 watched.held.push(() => this.dispatchEvent(Object.assign(new Event('open'), { released: true })));
             });
-            this.addEventListener('message', ({ data }) => typeof data !== 'string' && watched.received.push(latin1(data)));
+            this.addEventListener('message', ({ data }) => {
+                if (typeof data === 'string') return;
+                const bytes = latin1(data);
+                watched.received.push(bytes);
+                if (bytes.includes(FINISH)) watched.pointerHeld = true;
+            });
         }
 
         send(data) {
@@ -318,6 +334,13 @@ export class Tab {
 
     async received() {
         return (await this.#readLink()).received;
+    }
+
+    /** Lets the pointer reach the page again after the game's end. */
+    letPointerIn() {
+        return this.evaluate(() => {
+            window.watched.pointerHeld = false;
+        });
     }
 
     #pageErrors() {

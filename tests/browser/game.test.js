@@ -35,7 +35,7 @@ inEachEngine('a whole game in its page is played to its result by pointer, with 
     });
 
     let cut = false;
-    const sentBeforeTheEnd = await tab.step('the game played to its end', () => playToTheEnd(tab, {
+    await tab.step('the game played to its end', () => playToTheEnd(tab, {
         midwayAfter: 12,
         async midway() {
             await tab.step('the cut of the link and the rejoin', async () => {
@@ -67,8 +67,8 @@ inEachEngine('a whole game in its page is played to its result by pointer, with 
         const sent = await tab.sent();
         assert.ok(times(sent, 'changeChecker') > 12);
         assert.equal(times(sent, 'undo'), 0, 'no move was taken back by a stray click');
-        // The result dialog offers another game. A drag that was on its way when the game ended may have taken it.
-        const started = times(sentBeforeTheEnd, 'startGame');
+        // The result dialog offers another game.
+        const started = times(sent, 'startGame');
         await eventually(async () => {
             await clickOnDialog(tab, 'Popup2', 'Finish_Popup', 'Green_Button', { high: true });
             return times(await tab.sent(), 'startGame') > started;

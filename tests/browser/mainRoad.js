@@ -103,19 +103,13 @@ function lastDice(received) {
 /**
  * Plays the game of the long variant that has begun at the table on to its end, by the mouse alone: it lets the
  * dice roll by themselves, and tries every point with the dice last thrown, the farthest first, leaving the rules
- * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves. Resolves to what
- * the client had sent on the game link when it was last seen still playing: a drag on its way when the game ends
- * may land on the result dialog.
+ * to refuse what is not a move. Calls `midway` once, when the player has made `midwayAfter` moves. A client that holds
+ * the pointer back from the game's end, so that a drag on its way then can't take the result dialog for the board,
+ * has `letPointerIn`, which ends the hold once the last drag is over.
  */
 export async function playToTheEnd(client, { midwayAfter = Infinity, midway = async () => {} } = {}) {
     const moves = async () => (await client.sent()).split('changeChecker').length - 1;
-    let sentBeforeTheEnd = '';
-    const ended = async () => {
-        const sent = await client.sent();
-        if (await hasEnded(client)) return true;
-        sentBeforeTheEnd = sent;
-        return false;
-    };
+    const ended = () => hasEnded(client);
     await rollByThemselves(client);
 
     let cut = false;
@@ -128,7 +122,7 @@ export async function playToTheEnd(client, { midwayAfter = Infinity, midway = as
         }
         await tryEveryPoint(client, ended);
     }
-    return sentBeforeTheEnd;
+    await client.letPointerIn?.();
 }
 
 /** Whether the server has sent the game's "finish". */
