@@ -14,6 +14,8 @@ constexpr float SLOP = 10;
 constexpr float WHEEL_STEP = 60;
 constexpr Milliseconds WHEEL_TIME = 150;
 constexpr Milliseconds SNAP_TIME = 300;
+/// How long a view that a finger left short of a resting place takes to reach it.
+constexpr Milliseconds SETTLE_TIME = 150;
 /// A flung view goes as far as its last speed would carry it in this time.
 constexpr float FLING_REACH = 220;
 /// The speed is taken over stretches of at least the first time; a finger that rested for the second has none.
@@ -95,6 +97,10 @@ void ScrollView::scrollTo(Point position, Milliseconds duration) {
         [this] { stopScrolling(); });
 }
 
+Point ScrollView::restingPlace(Point position, int way) const {
+    return withinEnds(restingPlaceNear(withinEnds(position), way));
+}
+
 void ScrollView::scrollBy(Point distance, Milliseconds duration) {
     scrollTo(scrollPosition() + distance, duration);
 }
@@ -142,7 +148,13 @@ bool ScrollView::scrollByWheel(float notches) {
         return true;
     }
     const Point step = _direction == ScrollDirection::HORIZONTAL ? Point{WHEEL_STEP, 0} : Point{0, WHEEL_STEP};
-    scrollTo((_glide ? _glideTarget : scrollPosition()) + step * notches, WHEEL_TIME);
+    // A turn goes to the resting place nearest its aim, and at least to the next one on its way. Turns that come while
+    // the view glides add up where they aim, so that a touchpad's many small ones go as far as they say.
+    const Point aim = withinEnds((_glide ? _glideTarget : scrollPosition()) + step * notches);
+    Point rest = restingPlace(aim, 0);
+    if (along(rest - scrollPosition()) * notches <= 0) rest = restingPlace(aim, notches > 0 ? 1 : -1);
+    scrollTo(rest, WHEEL_TIME);
+    _glideTarget = aim;
     return true;
 }
 
@@ -191,9 +203,11 @@ void ScrollView::release(bool flung) {
         const float aim =
             along(target) >= along(maxScroll()) ? std::ceil(page) : std::round(along(target) / pageLength());
         scrollToPage(static_cast<int>(std::clamp(aim, std::floor(page), std::ceil(page))), SNAP_TIME);
-    } else if (target != here) {
-        // Easing out starts at three times its mean speed, so the glide takes up the finger's.
-        scrollTo(target, 3 * (target - here).length() / velocity.length());
+    } else if (const Point rest = restingPlace(target, 0); rest != here) {
+        // Easing out starts at three times its mean speed, so the glide takes up the finger's. A finger that rested
+        // leaves the view to settle.
+        const float speed = velocity.length();
+        scrollTo(rest, speed > 0 ? std::min(3 * (rest - here).length() / speed, 3 * FLING_REACH) : SETTLE_TIME);
     }
 }
 

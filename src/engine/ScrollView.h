@@ -44,6 +44,11 @@ protected:
     Rect contentBounds() const override;
     void paint(Painter& painter) override;
     bool scrollByWheel(float notches) override;
+    /// Where the view comes to rest when a drag, a fling or the wheel would leave it at `position`: with `way` 0 the
+    /// nearest resting place; with 1 or -1 the first from there on along the view's direction, where a turn of the
+    /// wheel goes when the nearest is not on its way. Any position is one, unless a view has places of its own.
+    /// Snapping pages and `scrollTo` take no resting places.
+    virtual Point restingPlaceNear(Point position, [[maybe_unused]] int way) const { return position; }
 
 private:
     struct Drag {
@@ -59,6 +64,7 @@ private:
     void touched(Touch& touch);
     void drag(Touch& touch);
     void release(bool flung);
+    Point restingPlace(Point position, int way) const;
     void moveTo(Point position);
     Point withinEnds(Point position) const;
     float pageLength() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <system_error>
@@ -26,6 +28,66 @@ const Bytes WEBP = "RIFF\x1A\0\0\0WEBPVP8L\x0D\0\0\0\x2F\0\0\0\x10\x07\x10\x11\x
 TEST(DesktopImages, PngKeepsPremultipliedPixels) {
     const Bitmap picture{3, 1, {255, 10, 0, 255, 128, 64, 0, 128, 0, 0, 0, 0}};
     EXPECT_EQ(images::decode(images::encodePng(picture).value()).value().pixels, picture.pixels);
+}
+
+/// An opaque 16-bit RGB picture of one pixel, with a gAMA chunk of the given value (100000 is linear light) or an sRGB
+/// chunk when asked.
+Bytes sixteenBitPng(std::array<std::uint16_t, 3> pixel, std::optional<int> gamma, bool srgb) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    Bytes file;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &file,
+        [](png_structp self, png_bytep data, png_size_t size) {
+            static_cast<Bytes*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 1, 1, 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (gamma) png_set_gAMA_fixed(png, info, *gamma);
+    if (srgb) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    // Big-endian samples, as the file holds them.
+    std::array<png_byte, 6> row{};
+    for (size_t channel = 0; channel < pixel.size(); ++channel) {
+        row[channel * 2] = static_cast<png_byte>(pixel[channel] >> 8);
+        row[channel * 2 + 1] = static_cast<png_byte>(pixel[channel] & 0xFF);
+    }
+    png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+TEST(DesktopImages, ASixteenBitPngIsSrgbUnlessItSaysItIsLinear) {
+    // Each eight-bit value twice over, so that the top byte is what an sRGB reading gives.
+    const std::array<std::uint16_t, 3> pixel{128 * 257, 64 * 257, 192 * 257};
+    const struct {
+        const char* name;
+        std::optional<int> gamma;
+        bool srgb;
+        std::array<int, 3> expected;
+    } cases[] = {
+        {"no colour space", std::nullopt, false, {128, 64, 192}},
+        {"an sRGB chunk", std::nullopt, true, {128, 64, 192}},
+        {"the gamma of sRGB", 45455, false, {128, 64, 192}},
+        {"linear light", 100000, false, {186, 136, 224}},
+    };
+    for (const auto& [name, gamma, srgb, expected] : cases) {
+        SCOPED_TRACE(name);
+        const Bytes file = sixteenBitPng(pixel, gamma, srgb);
+        ASSERT_FALSE(file.empty());
+        const Bitmap decoded = images::decode(file).value();
+        ASSERT_EQ(decoded.pixels.size(), 4U);
+        for (size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(decoded.pixels[channel], expected[channel], 1) << channel;
+        }
+        EXPECT_EQ(decoded.pixels[3], 255);
+    }
 }
 
 TEST(DesktopImages, AJpegWithoutAlphaBecomesOpaquePixels) {

@@ -1,5 +1,7 @@
 #include "engine/ScrollView.h"
 
+#include <cmath>
+
 #include "EngineFixture.h"
 
 namespace engine {
@@ -79,6 +81,66 @@ TEST_F(Scrolling, PagesSnapAndTheShortLastOneCanBeReached) {
     world.tap(50, 50);
     world.advance(500);
     EXPECT_EQ(position(), 700);
+}
+
+/// Comes to rest only where one of its rows of 100 begins.
+class Rows final : public ScrollView {
+public:
+    Rows() : ScrollView(Size{200, 300}, ScrollDirection::VERTICAL) {
+        for (int i = 0; i < 10; ++i) append(std::make_shared<Quad>(200.0F, 100.0F));
+    }
+
+protected:
+    Point restingPlaceNear(Point position, int way) const override {
+        const float rows = position.y / 100;
+        return {0, 100 * (way > 0 ? std::ceil(rows) : way < 0 ? std::floor(rows) : std::round(rows))};
+    }
+};
+
+using RestingPlaces = EngineTest;
+
+TEST_F(RestingPlaces, DragsFlingsAndTheWheelEndOnOneWhileScrollToGoesWhereItIsTold) {
+    auto& rows = scene.add<Rows>();
+    const auto position = [&rows] { return rows.scrollPosition().y; };
+    world.pointer(Phase::DOWN, 50, 250);
+    world.pointer(Phase::MOVE, 50, 90);
+    world.advance(300);
+    world.pointer(Phase::UP, 50, 90);
+    world.advance(1000);
+    EXPECT_EQ(position(), 200) << "a finger that rested at 160 leaves the nearest row";
+
+    world.pointer(Phase::DOWN, 50, 250);
+    for (float y = 240; y >= 150; y -= 10) {
+        world.advance(10);
+        world.pointer(Phase::MOVE, 50, y);
+    }
+    world.pointer(Phase::UP, 50, 150);
+    world.advance(1000);
+    EXPECT_GT(position(), 300);
+    EXPECT_EQ(std::fmod(position(), 100.0F), 0) << "a fling goes on to a row";
+
+    // A small turn goes on to the next row, and a turn back to the row before; one that aims just past a row stops
+    // there; quick small ones add up first.
+    rows.scrollTo({0, 300});
+    world.wheel(50, 50, 0.1F);
+    world.advance(1000);
+    EXPECT_EQ(position(), 400);
+    world.wheel(50, 50, -0.1F);
+    world.advance(1000);
+    EXPECT_EQ(position(), 300);
+    world.wheel(50, 50, 1.75F);
+    world.advance(1000);
+    EXPECT_EQ(position(), 400);
+    for (int turn = 0; turn < 5; ++turn) {
+        world.wheel(50, 50, 0.6F);
+        world.advance(20);
+    }
+    world.advance(1000);
+    EXPECT_EQ(position(), 600);
+
+    rows.scrollTo({0, 250}, 200);
+    world.advance(1000);
+    EXPECT_EQ(position(), 250);
 }
 
 using ScrollingSideways = EngineTest;

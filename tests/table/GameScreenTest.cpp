@@ -128,6 +128,29 @@ protected:
 
     static std::string mine(const std::string& line) { return me().name() + ": " + line; }
     static std::string theirs(const std::string& line) { return root().opponentPlayer()->name() + ": " + line; }
+
+    /// The fields of the lines in sight.
+    std::vector<engine::Node*> lineFields() const {
+        std::vector<engine::Node*> fields = support::sight::shownBelow(node("Chat_List"));
+        std::erase_if(fields, [](engine::Node* field) { return !dynamic_cast<engine::TextField*>(field); });
+        return fields;
+    }
+
+    /// Each line shows whole rows between the list's edges, none cut through its letters.
+    void expectWholeRows(const std::string& when) const {
+        const engine::Rect list = node("Chat_List").globalBounds();
+        const std::vector<engine::Node*> fields = lineFields();
+        float row = list.height;
+        for (const engine::Node* field : fields) row = std::min(row, field->globalBounds().height);
+        for (const engine::Node* field : fields) {
+            const engine::Rect box = field->globalBounds();
+            const float inSight = std::min(box.bottom(), list.bottom()) - std::max(box.y, list.y);
+            EXPECT_NEAR(inSight / row, std::round(inSight / row), 0.05) << when;
+        }
+    }
+
+    static constexpr const char* LONG_LINE =
+        "That was a very lucky double, but the race is long and my tea is still hot.";
 };
 
 TEST_F(PageScreen, EachLineSentBeforeTheFirstEchoIsMatchedOnce) {
@@ -195,19 +218,38 @@ TEST_F(PageScreen, AFloodOfChatCostsNoNodesAndStaysInItsPanel) {
 }
 
 TEST_F(PageScreen, AFullPanelCutsNoLineThroughItsLetters) {
-    const engine::Rect list = node("Chat_List").globalBounds();
-    const std::string longLine = "That was a very lucky double, but the race is long and my tea is still hot.";
     for (int line = 0; line < 8; ++line) {
-        opponentSays(line % 3 == 1 ? longLine : "gg");
-        std::vector<engine::Node*> fields = support::sight::shownBelow(node("Chat_List"));
-        std::erase_if(fields, [](engine::Node* field) { return !dynamic_cast<engine::TextField*>(field); });
-        float row = list.height;
-        for (const engine::Node* field : fields) row = std::min(row, field->globalBounds().height);
-        for (const engine::Node* field : fields) {
-            const engine::Rect box = field->globalBounds();
-            const float inSight = std::min(box.bottom(), list.bottom()) - box.y;
-            EXPECT_NEAR(inSight / row, std::round(inSight / row), 0.05) << "after " << line + 1 << " lines";
-        }
+        opponentSays(line % 3 == 1 ? LONG_LINE : "gg");
+        expectWholeRows("after " + std::to_string(line + 1) + " lines");
+    }
+}
+
+TEST_F(PageScreen, AScrolledChatComesToRestAtAWholeRow) {
+    for (int line = 0; line < 12; ++line) opponentSays(line % 3 == 1 ? LONG_LINE : "gg " + std::to_string(line));
+    const auto& list = dynamic_cast<engine::ScrollView&>(node("Chat_List"));
+    float row = list.size().height;
+    for (const engine::Node* field : lineFields()) row = std::min(row, field->height());
+    const engine::Point wheelAt = support::sight::reach(list).value();
+
+    // A drag that ends between two rows, then turns of the wheel short of a row and past one, both ways.
+    const auto dragBetweenRows = [&] { drag("Chat_List", {0, -2.4F * row}); };
+    const auto turn = [&](float notches) { return [&, notches] { platform().wheel(wheelAt.x, wheelAt.y, notches); }; };
+    const struct {
+        const char* name;
+        std::function<void()> scroll;
+    } cases[] = {
+        {"a drag", dragBetweenRows},
+        {"a small turn of the wheel", turn(0.3F * row / 60)},
+        {"a turn of the wheel", turn(1)},
+        {"a turn back", turn(-0.7F)},
+    };
+    float before = list.scrollPosition().y;
+    for (const auto& [name, scroll] : cases) {
+        scroll();
+        wait(1000);
+        EXPECT_NE(list.scrollPosition().y, before) << name;
+        before = list.scrollPosition().y;
+        expectWholeRows(std::string("after ") + name);
     }
 }
 

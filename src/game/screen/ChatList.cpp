@@ -17,9 +17,9 @@ ChatList::ChatList(engine::Size size, const TextLook& look) : ScrollView(size, e
     // The list ends at a whole row, so that at rest no line is cut through its letters at the lower edge.
     engine::TextField& sample = *_fields.front();
     sample.setText("A");
-    const float row = sample.height();
+    _row = sample.height();
     sample.setText("");
-    setSize(engine::Size{size.width, std::max(row, std::floor(size.height / row) * row)});
+    setSize(engine::Size{size.width, std::max(_row, std::floor(size.height / _row) * _row)});
     setContentSize(engine::Size{size.width, 0});
     hold(onScroll([this] { showLinesInSight(); }));
 }
@@ -31,6 +31,27 @@ void ChatList::addLine(std::string text, bool rightToLeft) {
     setContentSize(engine::Size{size().width, static_cast<float>(_lines.back().end)});
     scrollTo({0, 0});
     showLinesInSight();
+}
+
+engine::Point ChatList::restingPlaceNear(engine::Point position, int way) const {
+    if (_lines.empty() || _row <= 0) return position;
+    // The line at the upper edge, whose rows are counted from its own top: a line is as high as its rows, give or take
+    // rounding, and that stays inside it.
+    const double total = _lines.back().end;
+    const double top = position.y;
+    const auto line =
+        std::partition_point(_lines.begin(), _lines.end(), [&](const Line& line) { return total - line.end > top; });
+    if (line == _lines.end()) return position;
+    const double start = total - line->end;
+    const double height = line->end - (line == _lines.begin() ? 0 : std::prev(line)->end);
+    const double pitch = height / std::max(1.0, std::round(height / _row));
+    // A position on an edge but for rounding stays there, whichever the way.
+    constexpr double ROUNDING = 1e-3;
+    const double rows = (top - start) / pitch;
+    const double whole = way > 0   ? std::ceil(rows - ROUNDING)
+                         : way < 0 ? std::floor(rows + ROUNDING)
+                                   : std::round(rows);
+    return {position.x, static_cast<float>(start + whole * pitch)};
 }
 
 engine::TextField& ChatList::fill(std::size_t line) {

@@ -13,6 +13,10 @@ public:
 
     void addLine(std::string text, bool rightToLeft);
 
+protected:
+    /// An edge between two rows, so that a scroll, too, leaves no line cut through its letters.
+    engine::Point restingPlaceNear(engine::Point position, int way) const override;
+
 private:
     struct Line {
         std::string text;
@@ -26,6 +30,7 @@ private:
 
     std::vector<Line> _lines;  ///< Oldest first.
     std::vector<engine::TextField*> _fields;
+    float _row = 0;  ///< The height of one row of text.
 };
 
 }  // namespace game

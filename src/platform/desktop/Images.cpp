@@ -42,6 +42,9 @@ std::optional<Bitmap> decodePng(std::string_view encoded, PixelSize size) {
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
+    // A 16-bit file that says nothing of its colour space is sRGB, as it is to browsers; left alone, libpng would take
+    // it for linear light and brighten it on the way to eight bits. A gAMA or sRGB chunk still has its say.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Bitmap bitmap = blank(size);
     // Frees the image, whether it succeeds or not.
     if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return std::nullopt;

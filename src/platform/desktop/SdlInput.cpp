@@ -87,8 +87,10 @@ void SdlInput::key(const SDL_Keysym& key) {
 
 void SdlInput::windowChanged(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED: return _window.resized.emit();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return _window.resized.emit();
+        // Some window managers tell of a window that comes back from the task bar by these alone, with no RESTORED.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: return inSight();
         case SDL_WINDOWEVENT_LEAVE:
             if (!_mouseDown) _window.pointer.emit({Phase::LEAVE, 0, _mouse.x, _mouse.y});
             return;
@@ -96,11 +98,17 @@ void SdlInput::windowChanged(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (std::exchange(_mouseDown, false)) _window.pointer.emit({Phase::CANCEL, 0, _mouse.x, _mouse.y});
             return _window.focusChanged.emit(false);
-        case SDL_WINDOWEVENT_MINIMIZED: return setActive(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return setActive(false);
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return setActive(true);
         default: return;
     }
+}
+
+void SdlInput::inSight() {
+    setActive(true);
+    _window.resized.emit();
 }
 
 void SdlInput::setActive(bool active) {

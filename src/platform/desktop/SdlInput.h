@@ -19,6 +19,8 @@ private:
     void finger(PointerEvent::Phase phase, const SDL_TouchFingerEvent& event);
     void key(const SDL_Keysym& key);
     void windowChanged(const SDL_WindowEvent& event);
+    /// The window is shown, wholly or in part: it is drawn anew.
+    void inSight();
     void setActive(bool active);
 
     SdlWindow& _window;
