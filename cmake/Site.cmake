@@ -6,6 +6,8 @@
 # import map carries the address of every other file, for the modules' imports and for the scripts, which look
 # addresses up with `import.meta.resolve`. The page itself and settings.json keep their names, and are revalidated.
 
+include("${CMAKE_CURRENT_LIST_DIR}/Targets.cmake")
+
 if(NOT EXISTS "${CONTENT}/2x")
     message(FATAL_ERROR "The content is not packed yet: build the target \"content\" of a native preset first.")
 endif()
@@ -17,7 +19,8 @@ file(COPY "${CONTENT}/app" "${CONTENT}/2x" DESTINATION "${SITE}/bundle")
 # A file left from an earlier build would be in the import map, and preloaded at every first visit: the site holds
 # what the copies hold and nothing else.
 function(files_below folder prefix result)
-    file(GLOB_RECURSE names RELATIVE "${folder}" "${folder}/*")
+    brindel_glob_path(pattern "${folder}")
+    file(GLOB_RECURSE names RELATIVE "${folder}" "${pattern}/*")
     list(TRANSFORM names PREPEND "${prefix}")
     set(${result} "${names}" PARENT_SCOPE)
 endfunction()
@@ -27,7 +30,7 @@ files_below("${CONTENT}/app" bundle/app/ app)
 files_below("${CONTENT}/2x" bundle/2x/ 2x)
 list(APPEND kept settings.json ${browser} ${app} ${2x} ${MADE})
 list(REMOVE_ITEM kept CMakeLists.txt)
-file(GLOB_RECURSE left RELATIVE "${SITE}" "${SITE}/*")
+files_below("${SITE}" "" left)
 list(REMOVE_ITEM left ${kept})
 if(left)
     list(TRANSFORM left PREPEND "${SITE}/")
@@ -52,7 +55,7 @@ function(versioned_address name result)
 endfunction()
 
 # A name that needs no escaping in a URL or in JSON is looked up as it is; the rest keep their plain addresses.
-file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
+files_below("${SITE}" "" files)
 list(FILTER files INCLUDE REGEX "^[A-Za-z0-9._/-]+$")
 list(REMOVE_ITEM files index.html settings.json page.css)
 list(SORT files)
