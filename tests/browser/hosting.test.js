@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { chmod, cp, mkdir, mkdtemp, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import { chmod, cp, mkdir, mkdtemp, readdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -74,12 +74,28 @@ for (const name of ['c++ [2]', 'brindel (copy)']) test(`a folder named "${name}"
     }
 });
 
-/** A copy of the built site with the host's file beside it, as a host keeps them. */
-async function siteCopy(t) {
+/**
+ * A copy of the built site with the host's file beside it, as a host keeps them. `leaveOut` names folders of the
+ * sources that the copy is laid out without, as a deployment lays it out.
+ */
+async function siteCopy(t, { leaveOut = [] } = {}) {
     const folder = await temporaryFolder(t, 'brindel-site-');
     const [site, host] = ['site', 'host'].map((name) => path.join(folder, name));
     await cp(built('web/site'), site, { recursive: true, preserveTimestamps: true });
     await cp(built('web/host'), host, { recursive: true });
+    if (leaveOut.length > 0) {
+        const tree = path.join(folder, 'sources');
+        for (const name of ['web', 'settings.json', 'src/platform/web/browser']) {
+            await cp(path.join(source, name), path.join(tree, name), {
+                recursive: true,
+                filter: (file) => !leaveOut.some((left) => file.startsWith(path.join(source, left))),
+            });
+        }
+        const fonts = (await readdir(path.join(site, 'fonts'))).filter((name) => !/\.(br|gz)$/.test(name));
+        const made = ['brindel.js', 'brindel.wasm', ...fonts.map((name) => `fonts/${name}`)];
+        execFileSync('cmake', [`-DSOURCE=${tree}`, `-DCONTENT=${built('content')}`, `-DSITE=${site}`, `-DMADE=${made.join(';')}`,
+            `-DHOST=${host}`, '-P', path.join(source, 'cmake/Site.cmake')]);
+    }
     return { site, host };
 }
 
@@ -95,9 +111,9 @@ async function pointSettings(site, { web, gamePort }, content) {
  * The site and the content behind nginx, and the stand-in for the game, until the test ends. Resolves to the
  * addresses `site` and `content`, and `siteFolder`, what nginx serves as the site.
  */
-async function behindNginx(t, { edit } = {}) {
+async function behindNginx(t, { leaveOut, edit } = {}) {
     const standIn = await startStandInWithPorts(t, ['--seed', '1']);
-    const { site: siteFolder, host } = await siteCopy(t);
+    const { site: siteFolder, host } = await siteCopy(t, { leaveOut });
     const { site, content } = await startNginx(t, { site: siteFolder, host, content: built('content'), edit });
     await pointSettings(siteFolder, standIn, content);
     return { site, content, siteFolder };
@@ -185,6 +201,7 @@ test('behind nginx the page reaches the lobby and a table, with the program comp
     t.diagnostic(`brindel.wasm: ${wasm.encodedBodySize.toLocaleString('en')} bytes for ${wasm.decodedBodySize.toLocaleString('en')}`);
     assert.ok(wasm.encodedBodySize < wasm.decodedBodySize / 2, JSON.stringify(wasm));
     assert.ok(resources.some(({ name }) => name.startsWith(`${content}/`)), 'the page read from the content host');
+    assert.equal(await tab.evaluate(() => document.querySelectorAll('#editions a').length), 6);
 });
 
 test('over a phone link behind nginx a first visit downloads no more than through the stand-in, and a return visit little', async (t) => {
@@ -226,4 +243,14 @@ test('without the header that the document asks of the content host, the page ca
     assert.equal(removed, 1);
     const { failed } = await failedRequests(t, site);
     await eventually(() => failed.some((address) => address.startsWith(`${content}/`)));
+});
+
+test('a site laid out without the local editions shows no links to them, and starts when one is asked for', async (t) => {
+    const { site } = await behindNginx(t, { leaveOut: ['web/local'] });
+    for (const query of ['', '?edition=vk']) {
+        const { page, failed } = await failedRequests(t, site, query);
+        assert.equal(await page.locator('#failure').innerText(), '', query);
+        assert.equal(await page.locator('#editions a').count(), 0, query);
+        assert.deepEqual(failed, [], query);
+    }
 });
