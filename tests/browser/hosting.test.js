@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { chmod, cp, mkdir, mkdtemp, readdir, readFile, rm, symlink, writeFile } from 'node:fs/promises';
+import { chmod, cp, mkdir, mkdtemp, readdir, readFile, rm, symlink, utimes, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -72,6 +72,32 @@ for (const name of ['c++ [2]', 'brindel (copy)']) test(`a folder named "${name}"
         assert.ok(page.includes(`href="${font}?v=${version}"`), `the page preloads ${font}`);
         assert.ok(versions.includes(`"/${font}" ${version};`), `the host's versions name ${font}`);
     }
+});
+
+test('each compressed copy of a file of the site holds its bytes, after any change to the file', async (t) => {
+    const folder = await temporaryFolder(t, 'brindel-layout-');
+    const [content, site] = ['content', 'site'].map((name) => path.join(folder, name));
+    const board = path.join(content, '2x/board.xml');
+    await mkdir(path.dirname(board), { recursive: true });
+    await mkdir(path.join(content, 'app'));
+    await writeFile(path.join(content, 'app/splash.xml'), '<splash/>');
+    const layOut = () => execFileSync('cmake', [`-DSOURCE=${source}`, `-DCONTENT=${content}`, `-DSITE=${site}`,
+        '-DMADE=brindel.js;brindel.wasm', '-P', path.join(source, 'cmake/Site.cmake')]);
+    const copies = async (name) => {
+        const bytes = await readFile(path.join(site, name));
+        return [gunzipSync(await readFile(path.join(site, `${name}.gz`))), brotliDecompressSync(await readFile(path.join(site, `${name}.br`)))]
+            .map((copy) => copy.equals(bytes));
+    };
+    // The second board is older than the first, as a file that a checkout brings back may be.
+    for (const [text, time] of [['<board>first</board>'.repeat(50), 2_000_000_000], ['<board>other</board>'.repeat(50), 1_000_000_000]]) {
+        await writeFile(board, text);
+        await utimes(board, time, time);
+        layOut();
+        assert.deepEqual(await copies('bundle/2x/board.xml'), [true, true], text.slice(0, 20));
+    }
+    // A copy no smaller than its file is not kept.
+    assert.deepEqual(await copies('index.html'), [true, true]);
+    assert.equal(existsSync(path.join(site, 'bundle/app/splash.xml.gz')), false);
 });
 
 /**
