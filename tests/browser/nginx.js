@@ -34,7 +34,7 @@ async function freePort() {
 }
 
 /**
- * Serves the folders `site` (with `host`, the build's file for it beside it) and `content` from nginx until the test
+ * Serves the folders `site` (with `host`, the folder of its versions) and `content` from nginx until the test
  * ends, the content on an origin of its own, each on a free loopback port, with the documented configuration.
  * `edit` changes the configuration first. Resolves to the addresses `site` and `content`.
  */
@@ -46,14 +46,20 @@ export async function startNginx(test, { site, host, content, edit = (text) => t
     const [sitePort, contentPort] = [await freePort(), await freePort()];
     const addresses = { site: `http://127.0.0.1:${sitePort}`, content: `http://127.0.0.1:${contentPort}` };
 
-    let listens = 0;
+    const ports = { 'brindel.example': sitePort, 'content.brindel.example': contentPort };
+    const listening = [];
     const ours = edit(await documentedConfiguration())
+        .replace(/listen 80;(\s+)server_name ([\w.]+);/g, (_, space, name) => {
+            listening.push(name);
+            return `listen 127.0.0.1:${ports[name]};${space}server_name ${name};`;
+        })
         .replaceAll(PLACES.site, site)
         .replaceAll(PLACES.host, host)
         .replaceAll(PLACES.content, content)
-        .replaceAll(PLACES.origin, addresses.site)
-        .replace(/^(\s*)listen 80;$/gm, (_, indent) => `${indent}listen 127.0.0.1:${[sitePort, contentPort][listens++]};`);
-    if (listens !== 2) throw new Error(`the configuration has ${listens} servers on port 80, not the site's and the content's`);
+        .replaceAll(PLACES.origin, addresses.site);
+    if (listening.sort().join() !== Object.keys(ports).sort().join()) {
+        throw new Error(`the configuration has servers for ${listening.join(', ')}, not for ${Object.keys(ports).join(', ')}`);
+    }
     await writeFile(path.join(folder, 'brindel.conf'), ours);
     // The rest is what Debian's /etc/nginx/nginx.conf says, with the files that it writes kept in the folder.
     await writeFile(path.join(folder, 'nginx.conf'), `\
