@@ -1,10 +1,17 @@
 # Script behind the target "site": copies what has changed from the SOURCE tree and the packed CONTENT into SITE, removes
 # what they no longer hold, then gives every file of the site but the page and its settings an address that changes
-# with its content. MADE lists the files that other targets make in SITE.
+# with its content. MADE lists the files that other targets make in SITE. Each file that compresses well gets a Brotli
+# and a gzip copy beside it, NAME.br and NAME.gz, for a web server to send in its place.
 #
 # Such an address is the file's name with "?v=" and the start of its SHA-256. The page names its own files so, and its
 # import map carries the address of every other file, for the modules' imports and for the scripts, which look
 # addresses up with `import.meta.resolve`. The page itself and settings.json keep their names, and are revalidated.
+#
+# With HOST, it also writes HOST/site-versions.conf for nginx: the version of each file that has such an address, by
+# the file's path from the site's root, as a map to the variable $brindel_site_version, with the settings that the
+# map needs. A host sends a file as one to keep for good only when the `v` asked for is that version.
+
+include("${CMAKE_CURRENT_LIST_DIR}/Targets.cmake")
 
 if(NOT EXISTS "${CONTENT}/2x")
     message(FATAL_ERROR "The content is not packed yet: build the target \"content\" of a native preset first.")
@@ -17,7 +24,8 @@ file(COPY "${CONTENT}/app" "${CONTENT}/2x" DESTINATION "${SITE}/bundle")
 # A file left from an earlier build would be in the import map, and preloaded at every first visit: the site holds
 # what the copies hold and nothing else.
 function(files_below folder prefix result)
-    file(GLOB_RECURSE names RELATIVE "${folder}" "${folder}/*")
+    brindel_glob_path(pattern "${folder}")
+    file(GLOB_RECURSE names RELATIVE "${folder}" "${pattern}/*")
     list(TRANSFORM names PREPEND "${prefix}")
     set(${result} "${names}" PARENT_SCOPE)
 endfunction()
@@ -27,7 +35,15 @@ files_below("${CONTENT}/app" bundle/app/ app)
 files_below("${CONTENT}/2x" bundle/2x/ 2x)
 list(APPEND kept settings.json ${browser} ${app} ${2x} ${MADE})
 list(REMOVE_ITEM kept CMakeLists.txt)
-file(GLOB_RECURSE left RELATIVE "${SITE}" "${SITE}/*")
+# Texts and the program compress well; pictures, sounds and fonts are compressed already. settings.json is edited
+# after the build, and a copy of it would keep the old words.
+set(compressible ${kept})
+list(FILTER compressible INCLUDE REGEX "\\.(html|js|css|json|xml|txt|wasm|svg)$")
+list(REMOVE_ITEM compressible settings.json)
+foreach(name IN LISTS compressible)
+    list(APPEND kept "${name}.br" "${name}.gz")
+endforeach()
+files_below("${SITE}" "" left)
 list(REMOVE_ITEM left ${kept})
 if(left)
     list(TRANSFORM left PREPEND "${SITE}/")
@@ -51,9 +67,11 @@ function(versioned_address name result)
     set(${result} "${name}?v=${hash}" PARENT_SCOPE)
 endfunction()
 
-# A name that needs no escaping in a URL or in JSON is looked up as it is; the rest keep their plain addresses.
-file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
+# A name that needs no escaping in a URL or in JSON is looked up as it is; the rest keep their plain addresses. The
+# compressed copies are the same files to a browser.
+files_below("${SITE}" "" files)
 list(FILTER files INCLUDE REGEX "^[A-Za-z0-9._/-]+$")
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 list(REMOVE_ITEM files index.html settings.json page.css)
 list(SORT files)
 
@@ -98,3 +116,41 @@ endif()
 string(REPLACE "${placeholder}"
     "<script type=\"importmap\">{\n    \"imports\": {${map}\n    }\n}</script>${preloads}" page "${page}")
 write_if_changed("${SITE}/index.html" "${page}")
+
+execute_process(COMMAND /usr/bin/python3 "${CMAKE_CURRENT_LIST_DIR}/precompress.py" "${SITE}" ${compressible}
+    COMMAND_ERROR_IS_FATAL ANY)
+
+if(HOST)
+    set(entries "")
+    set(longest 0)
+    foreach(name IN LISTS files)
+        string(REGEX REPLACE "^[^?]*[?]v=" "" version "${address_of_${name}}")
+        string(APPEND entries "    \"/${name}\" ${version};\n")
+        string(LENGTH "/${name}" length)
+        if(length GREATER longest)
+            set(longest ${length})
+        endif()
+    endforeach()
+    # nginx finds a map's keys in a table whose buckets must hold the longest key, and which grows only so far. A key
+    # takes a pointer, its length and its bytes, rounded up to a pointer; a bucket ends with a pointer.
+    list(LENGTH files count)
+    math(EXPR needed "8 + (${longest} + 2 + 7) / 8 * 8 + 8")
+    set(bucket 64)
+    while(bucket LESS needed)
+        math(EXPR bucket "${bucket} * 2")
+    endwhile()
+    math(EXPR wanted "${count} * 4")
+    set(table 2048)
+    while(table LESS wanted)
+        math(EXPR table "${table} * 2")
+    endwhile()
+    write_if_changed("${HOST}/site-versions.conf" "\
+# Made by the site's build. The version of each file of the site that has an address with \"?v=\", by its path from
+# the site's root: the first 16 hex digits of the SHA-256 of its bytes. For nginx's http block.
+map_hash_bucket_size ${bucket};
+map_hash_max_size ${table};
+map $uri $brindel_site_version {
+    default \"\";
+${entries}}
+")
+endif()

@@ -1,6 +1,34 @@
-# brindel_sources(<variable> <folder>...): every .cpp below the folders.
+# brindel_glob_path(<variable> <path>): the path, made absolute from the current source folder, as a pattern of
+# file(GLOB) that matches only itself. A folder's name may hold "[", which would otherwise open a set of characters.
+function(brindel_glob_path variable path)
+    cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+    string(REGEX REPLACE "(.)/$" "\\1" path "${path}")
+    string(REGEX REPLACE "([][*?])" "[\\1]" path "${path}")
+    set(${variable} "${path}" PARENT_SCOPE)
+endfunction()
+
+# brindel_glob(<variable> <pattern>...): the files that match the patterns, which are relative to the current source
+# folder and have their wildcards in the last part.
+function(brindel_glob variable)
+    set(patterns)
+    foreach(pattern IN LISTS ARGN)
+        cmake_path(GET pattern PARENT_PATH folder)
+        cmake_path(GET pattern FILENAME name)
+        brindel_glob_path(folder "${folder}")
+        list(APPEND patterns "${folder}/${name}")
+    endforeach()
+    file(GLOB files CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+# brindel_sources(<variable> <folder>...): every .cpp below the folders, which are relative to the current source
+# folder.
 function(brindel_sources variable)
-    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    set(patterns)
+    foreach(folder IN LISTS ARGN)
+        brindel_glob_path(folder "${folder}")
+        list(APPEND patterns "${folder}/*.cpp")
+    endforeach()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()

@@ -5,7 +5,12 @@ import './host.js';
 const { edition, ...query } = Object.fromEntries(new URLSearchParams(location.search));
 const curtain = document.getElementById('curtain');
 
-for (const [name, { title }] of Object.entries(EDITIONS)) {
+// A published site may leave the local run out. The site's build maps each module that the site holds to an address
+// of its own, so an address that resolves to itself names a module that isn't there.
+const NETWORK = './local/network.js';
+const editions = import.meta.resolve?.(NETWORK) === new URL(NETWORK, import.meta.url).href ? {} : EDITIONS;
+
+for (const [name, { title }] of Object.entries(editions)) {
     const link = Object.assign(document.createElement('a'), { href: `?edition=${name}`, textContent: title });
     if (name === edition) link.ariaCurrent = 'page';
     document.getElementById('editions').append(link);
@@ -13,9 +18,9 @@ for (const [name, { title }] of Object.entries(EDITIONS)) {
 
 /** Naming an edition makes this a local run, in which a script plays the site round the page. */
 async function localParameters() {
-    if (!Object.hasOwn(EDITIONS, edition)) return {};
-    const { title, parameters } = EDITIONS[edition];
-    const { playNetwork } = await import('./local/network.js');
+    if (!Object.hasOwn(editions, edition)) return {};
+    const { title, parameters } = editions[edition];
+    const { playNetwork } = await import(NETWORK);
     return { ...parameters, ...(await playNetwork(edition, title)) };
 }
 

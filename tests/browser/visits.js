@@ -32,7 +32,7 @@ export async function visitTwice(t) {
  * `answered`, each request answered, and `errors`, what the page reported as errors and the requests that
  * failed.
  */
-async function visit(address, profile) {
+export async function visit(address, profile) {
     const context = await chromium.launchPersistentContext(profile, { ...CHROMIUM, viewport: VIEWPORT });
     try {
         const page = context.pages()[0] ?? (await context.newPage());

@@ -1,0 +1,282 @@
+// The site as a host serves it: built under any folder, and behind Debian's nginx with the configuration that
+// docs/hosting-page.md gives.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync } from 'node:fs';
+import { chmod, cp, mkdir, mkdtemp, readdir, readFile, rm, symlink, utimes, writeFile } from 'node:fs/promises';
+import http from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { Tab } from './engines.js';
+import { built, CHROMIUM, eventually, PING, startStandInWithPorts, VIEWPORT } from './harness.js';
+import { playToFirstMove } from './mainRoad.js';
+import { startNginx } from './nginx.js';
+import { described, visit } from './visits.js';
+
+const source = path.dirname(built());
+const KEPT_FOR_GOOD = 'public, max-age=31536000, immutable';
+/** As the stand-in's visit tests hold a return visit. */
+const RETURN_VISIT_BYTES = 150_000;
+const versionOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
+
+/** A new folder that goes with the test, which nginx can read: as root, it reads as nobody. */
+async function temporaryFolder(t, name) {
+    const folder = await mkdtemp(path.join(tmpdir(), name));
+    await chmod(folder, 0o755);
+    t.after(() => rm(folder, { recursive: true, force: true }));
+    return folder;
+}
+
+/** GET `address` with `headers`, as it comes: its status, headers and the bytes as sent, still encoded. */
+function ask(address, headers = {}) {
+    return new Promise((resolve, reject) => {
+        http.get(address, { headers }, (response) => {
+            const chunks = [];
+            response.on('data', (chunk) => chunks.push(chunk));
+            response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+        }).on('error', reject);
+    });
+}
+
+// CMake would take "c++" for a bad regular expression and "[2]" for a set of characters in a pattern of file names;
+// "brindel (copy)" is a regular expression that doesn't match itself.
+for (const name of ['c++ [2]', 'brindel (copy)']) test(`a folder named "${name}" builds the site with its fonts`, async (t) => {
+    const folder = path.join(await temporaryFolder(t, 'brindel-'), name);
+    const [tree, content, build] = ['brindel', 'content', 'build'].map((name) => path.join(folder, name));
+    await mkdir(folder);
+    await symlink(source, tree);
+    for (const name of ['2x/board.xml', 'app/splash.xml']) {
+        await mkdir(path.dirname(path.join(content, name)), { recursive: true });
+        await writeFile(path.join(content, name), '<x/>');
+    }
+    const run = (command, ...args) => execFileSync(command, args, { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] }).toString();
+    run('cmake', '-S', tree, '-B', build, '-G', 'Ninja', '--toolchain', '/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake',
+        '-DCMAKE_BUILD_TYPE=MinSizeRel', `-DBRINDEL_CONTENT_DIR=${content}`);
+    run('cmake', '--build', build, '--target', 'site_fonts');
+    // The site's own step, without the program that it waits for, which stands in empty.
+    const site = path.join(build, 'site');
+    for (const name of ['brindel.js', 'brindel.wasm']) await writeFile(path.join(site, name), '');
+    const steps = run('ninja', '-C', build, '-t', 'commands', 'site').trim().split('\n');
+    run('sh', '-c', steps.at(-1));
+
+    const page = await readFile(path.join(site, 'index.html'), 'utf8');
+    const versions = await readFile(path.join(build, 'host/site-versions.conf'), 'utf8');
+    for (const name of ['bold', 'semi-bold', 'bold-arabic', 'semi-bold-arabic', 'script']) {
+        const font = `fonts/${name}.woff2`;
+        assert.ok(existsSync(path.join(site, font)), font);
+        const version = versionOf(await readFile(path.join(site, font)));
+        assert.ok(page.includes(`href="${font}?v=${version}"`), `the page preloads ${font}`);
+        assert.ok(versions.includes(`"/${font}" ${version};`), `the host's versions name ${font}`);
+    }
+});
+
+test('each compressed copy of a file of the site holds its bytes, after any change to the file', async (t) => {
+    const folder = await temporaryFolder(t, 'brindel-layout-');
+    const [content, site] = ['content', 'site'].map((name) => path.join(folder, name));
+    const board = path.join(content, '2x/board.xml');
+    await mkdir(path.dirname(board), { recursive: true });
+    await mkdir(path.join(content, 'app'));
+    await writeFile(path.join(content, 'app/splash.xml'), '<splash/>');
+    const layOut = () => execFileSync('cmake', [`-DSOURCE=${source}`, `-DCONTENT=${content}`, `-DSITE=${site}`,
+        '-DMADE=brindel.js;brindel.wasm', '-P', path.join(source, 'cmake/Site.cmake')]);
+    const copies = async (name) => {
+        const bytes = await readFile(path.join(site, name));
+        return [gunzipSync(await readFile(path.join(site, `${name}.gz`))), brotliDecompressSync(await readFile(path.join(site, `${name}.br`)))]
+            .map((copy) => copy.equals(bytes));
+    };
+    // The second board is older than the first, as a file that a checkout brings back may be.
+    for (const [text, time] of [['<board>first</board>'.repeat(50), 2_000_000_000], ['<board>other</board>'.repeat(50), 1_000_000_000]]) {
+        await writeFile(board, text);
+        await utimes(board, time, time);
+        layOut();
+        assert.deepEqual(await copies('bundle/2x/board.xml'), [true, true], text.slice(0, 20));
+    }
+    // A copy no smaller than its file is not kept.
+    assert.deepEqual(await copies('index.html'), [true, true]);
+    assert.equal(existsSync(path.join(site, 'bundle/app/splash.xml.gz')), false);
+});
+
+/**
+ * A copy of the built site with the host's file beside it, as a host keeps them. `leaveOut` names folders of the
+ * sources that the copy is laid out without, as a deployment lays it out.
+ */
+async function siteCopy(t, { leaveOut = [] } = {}) {
+    const folder = await temporaryFolder(t, 'brindel-site-');
+    const [site, host] = ['site', 'host'].map((name) => path.join(folder, name));
+    await cp(built('web/site'), site, { recursive: true, preserveTimestamps: true });
+    await cp(built('web/host'), host, { recursive: true });
+    if (leaveOut.length > 0) {
+        const tree = path.join(folder, 'sources');
+        for (const name of ['web', 'settings.json', 'src/platform/web/browser']) {
+            await cp(path.join(source, name), path.join(tree, name), {
+                recursive: true,
+                filter: (file) => !leaveOut.some((left) => file.startsWith(path.join(source, left))),
+            });
+        }
+        const fonts = (await readdir(path.join(site, 'fonts'))).filter((name) => !/\.(br|gz)$/.test(name));
+        const made = ['brindel.js', 'brindel.wasm', ...fonts.map((name) => `fonts/${name}`)];
+        execFileSync('cmake', [`-DSOURCE=${tree}`, `-DCONTENT=${built('content')}`, `-DSITE=${site}`, `-DMADE=${made.join(';')}`,
+            `-DHOST=${host}`, '-P', path.join(source, 'cmake/Site.cmake')]);
+    }
+    return { site, host };
+}
+
+/** Has the site's settings send the page to the stand-in for the game and to `content` for the content tree. */
+async function pointSettings(site, { web, gamePort }, content) {
+    const file = path.join(site, 'settings.json');
+    const settings = JSON.parse((await readFile(file, 'utf8')).replaceAll('127.0.0.1:9900', new URL(web).host));
+    Object.assign(settings, { gamePort, contentHost: `${content}/`, partnerContentHost: `${content}/` });
+    await writeFile(file, JSON.stringify(settings, null, 2));
+}
+
+/**
+ * The site and the content behind nginx, and the stand-in for the game, until the test ends. Resolves to the
+ * addresses `site` and `content`, and `siteFolder`, what nginx serves as the site.
+ */
+async function behindNginx(t, { leaveOut, edit } = {}) {
+    const standIn = await startStandInWithPorts(t, ['--seed', '1']);
+    const { site: siteFolder, host } = await siteCopy(t, { leaveOut });
+    const { site, content } = await startNginx(t, { site: siteFolder, host, content: built('content'), edit });
+    await pointSettings(siteFolder, standIn, content);
+    return { site, content, siteFolder };
+}
+
+/**
+ * From the document's table of types: each extension's types, the required ones and those that are fine too, without
+ * their parameters.
+ */
+async function documentedTypes() {
+    const document = await readFile(path.join(source, 'docs/hosting-page.md'), 'utf8');
+    const table = document.slice(document.indexOf('## Types'), document.indexOf('\n## ', document.indexOf('## Types') + 1));
+    const types = {};
+    for (const row of table.split('\n').filter((line) => /^\| `\./.test(line))) {
+        const [extensions, ...kinds] = row.split('|').slice(1, -1).map((cell) => [...cell.matchAll(/`([^`]+)`/g)].map(([, code]) => code));
+        const accepted = kinds.slice(0, 2).flat().map((type) => type.split(';')[0]);
+        for (const extension of extensions) types[extension] = accepted;
+    }
+    return types;
+}
+
+test('behind nginx with the documented configuration the host sends each file with its type, caching and encoding', async (t) => {
+    const { site, content, siteFolder } = await behindNginx(t);
+    const wasm = await readFile(path.join(siteFolder, 'brindel.wasm'));
+    const version = versionOf(wasm);
+
+    // Each kind of the site's files and of the content's, as the document's table of types allows.
+    const types = await documentedTypes();
+    assert.ok(Object.keys(types).length >= 12, Object.keys(types).join());
+    for (const [origin, root] of [[site, siteFolder], [content, built('content')]]) {
+        const names = execFileSync('find', ['.', '-type', 'f', '-not', '-name', '*.br', '-not', '-name', '*.gz'], { cwd: root })
+            .toString().trim().split('\n').map((name) => name.slice(2));
+        const byKind = new Map(names.map((name) => [path.extname(name), name]));
+        for (const [extension, name] of byKind) {
+            if (!types[extension]) continue;
+            const { status, headers } = await ask(`${origin}/${name}`);
+            assert.equal(status, 200, name);
+            assert.ok(types[extension].includes(headers['content-type'].split(';')[0]), `${name}: ${headers['content-type']}`);
+        }
+    }
+
+    // Kept for good only at the address that the build gave; the page, its settings and any other address revalidate.
+    const caching = [
+        [`${site}/brindel.wasm?v=${version}`, KEPT_FOR_GOOD],
+        [`${site}/brindel.wasm?v=0123456789abcdef`, 'no-cache'],
+        [`${site}/brindel.wasm`, 'no-cache'],
+        [`${site}/`, 'no-cache'],
+        [`${site}/index.html?v=${version}`, 'no-cache'],
+        [`${site}/settings.json`, 'no-cache'],
+        [`${content}/2x/media/layout/Dice.xml?v=1`, KEPT_FOR_GOOD],
+        [`${content}/2x/media/layout/Dice.xml`, 'no-cache'],
+    ];
+    for (const [address, expected] of caching) {
+        const { status, headers } = await ask(address);
+        assert.deepEqual([status, headers['cache-control']], [200, expected], address);
+        assert.ok(headers.etag, address);
+        assert.equal((await ask(address, { 'if-none-match': headers.etag })).status, 304, address);
+    }
+    const { headers: fromContent } = await ask(`${content}/2x/media/layout/Dice.xml`, { origin: site });
+    assert.equal(fromContent['access-control-allow-origin'], site);
+
+    // The program goes out compressed, the same bytes in each encoding; to the page, a compressed copy is no file.
+    assert.doesNotMatch(await readFile(path.join(siteFolder, 'index.html'), 'utf8'), /\.(br|gz)[?"]/);
+    for (const [encoding, decode] of [['br', brotliDecompressSync], ['gzip', gunzipSync]]) {
+        const { headers, body } = await ask(`${site}/brindel.wasm?v=${version}`, { 'accept-encoding': encoding });
+        t.diagnostic(`brindel.wasm in ${encoding}: ${body.length.toLocaleString('en')} bytes of ${wasm.length.toLocaleString('en')}`);
+        assert.deepEqual([headers['content-encoding'], headers.vary], [encoding, 'Accept-Encoding']);
+        assert.ok(body.length < wasm.length / 2, `${body.length} bytes`);
+        assert.ok(decode(body).equals(wasm), encoding);
+    }
+    // What is edited after the build is compressed as it goes out.
+    const settings = await ask(`${site}/settings.json`, { 'accept-encoding': 'gzip' });
+    assert.equal(settings.headers['content-encoding'], 'gzip');
+    assert.equal(JSON.parse(gunzipSync(settings.body)).contentHost, `${content}/`);
+});
+
+test('behind nginx the page reaches the lobby and a table, with the program compressed and the content from its own origin', async (t) => {
+    const { site, content } = await behindNginx(t);
+    const tab = await Tab.open(t, 'chromium', site);
+    await tab.step('start-up', () => tab.load());
+    await tab.step('the lobby and a table', () => playToFirstMove(tab));
+    const resources = await tab.evaluate(() => performance.getEntriesByType('resource')
+        .map(({ name, encodedBodySize, decodedBodySize }) => ({ name, encodedBodySize, decodedBodySize })));
+    const wasm = resources.find(({ name }) => new URL(name).pathname === '/brindel.wasm');
+    t.diagnostic(`brindel.wasm: ${wasm.encodedBodySize.toLocaleString('en')} bytes for ${wasm.decodedBodySize.toLocaleString('en')}`);
+    assert.ok(wasm.encodedBodySize < wasm.decodedBodySize / 2, JSON.stringify(wasm));
+    assert.ok(resources.some(({ name }) => name.startsWith(`${content}/`)), 'the page read from the content host');
+    assert.equal(await tab.evaluate(() => document.querySelectorAll('#editions a').length), 6);
+});
+
+test('over a phone link behind nginx a first visit downloads no more than through the stand-in, and a return visit little', async (t) => {
+    const profiles = await temporaryFolder(t, 'brindel-profiles-');
+    const { site } = await behindNginx(t);
+    const first = await visit(site, path.join(profiles, 'nginx'));
+    const again = await visit(site, path.join(profiles, 'nginx'));
+    const { web } = await startStandInWithPorts(t, ['--seed', '1']);
+    const standIn = await visit(web, path.join(profiles, 'stand-in'));
+    t.diagnostic(`first visit: ${described(first)}; through the stand-in ${described(standIn)}`);
+    t.diagnostic(`return visit: ${described(again)}`);
+    assert.deepEqual([first.errors, again.errors, standIn.errors], [[], [], []]);
+    assert.ok(first.bytes <= standIn.bytes, `first visit: ${first.bytes} bytes, through the stand-in ${standIn.bytes}`);
+    assert.ok(again.bytes <= RETURN_VISIT_BYTES, `return visit: ${again.bytes} bytes`);
+});
+
+/**
+ * Opens the plain page at `address` in a Chromium of its own and waits for the lobby's first ping. Resolves to the
+ * addresses whose requests failed.
+ */
+async function failedRequests(t, address, query = '') {
+    const browser = await chromium.launch(CHROMIUM);
+    t.after(() => browser.close());
+    const page = await browser.newPage({ viewport: VIEWPORT });
+    const failed = [];
+    page.on('requestfailed', (request) => failed.push(request.url()));
+    let sent = '';
+    page.on('websocket', (socket) => socket.on('framesent', ({ payload }) => (sent += payload.toString('latin1'))));
+    await page.goto(`${address}/${query}`);
+    await eventually(() => sent.includes(PING));
+    return { page, failed };
+}
+
+test('without the header that the document asks of the content host, the page can\'t read the content', async (t) => {
+    let removed = 0;
+    const { site, content } = await behindNginx(t, {
+        edit: (text) => text.replace(/^\s*add_header Access-Control-Allow-Origin .*\n/m, () => (++removed, '')),
+    });
+    assert.equal(removed, 1);
+    const { failed } = await failedRequests(t, site);
+    await eventually(() => failed.some((address) => address.startsWith(`${content}/`)));
+});
+
+test('a site laid out without the local editions shows no links to them, and starts when one is asked for', async (t) => {
+    const { site } = await behindNginx(t, { leaveOut: ['web/local'] });
+    for (const query of ['', '?edition=vk']) {
+        const { page, failed } = await failedRequests(t, site, query);
+        assert.equal(await page.locator('#failure').innerText(), '', query);
+        assert.equal(await page.locator('#editions a').count(), 0, query);
+        assert.deepEqual(failed, [], query);
+    }
+});
