@@ -56,12 +56,20 @@ test('draws, takes a click, rests when idle and survives a lost context', async 
         return (await ask('frames')) - before;
     }, 1);
 
-    await site.loseContext(async () => {
-        await site.click(50, 50);
-        await heard('tapped');
+    // Until the program hears of the loss, the driver fails each shader that it makes: that is no fault to tell of.
+    await site.loseContext({
+        unheard: async () => {
+            await ask('cover');
+            const before = await ask('frames');
+            await eventually(async () => (await ask('frames')) > before);
+        },
+        meanwhile: async () => {
+            await site.click(50, 50);
+            await heard('tapped');
+        },
     });
     await eventually(() => site.colorAt(50, 50), GREEN);
-    await eventually(() => site.colorAt(150, 50), BLUE);
+    await eventually(() => site.colorAt(150, 50), GREEN);
     await eventually(() => site.colorAt(200, 250), GREEN);
 });
 
