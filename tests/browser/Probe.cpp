@@ -51,6 +51,7 @@ private:
     }
 
     /// A red button of 100 x 100 pixels in the corner, and beside it a blue picture that has been through the codecs.
+    /// "cover" covers the picture.
     void buildScene() {
         auto& button = _engine.scene().add<engine::Quad>(100, 100, RED);
         keep(button.onTap([this, &button] {
@@ -62,8 +63,16 @@ private:
                 auto& picture = _engine.scene().add<engine::Image>(texture);
                 picture.setSize(100, 100);
                 picture.setX(100);
+                _picture = &picture;
             }));
         }));
+        // A green square over the picture, shown through it: the first thing that the probe draws with a mask.
+        lend("cover", [this](const Arguments&) {
+            auto& cover = _engine.scene().add<engine::Quad>(100, 100, GREEN);
+            cover.setX(100);
+            cover.setMask(_picture);
+            report({"cover"});
+        });
     }
 
     /// "decode" takes a file's text, "picture" for a picture of 2 x 1 pixels or "cut picture" for the start of one,
@@ -157,6 +166,7 @@ private:
     PageBridge& _page = *_platform.page();
     engine::Engine _engine{_platform};
     std::unique_ptr<ByteStream> _stream;
+    engine::Image* _picture = nullptr;
     std::string _typed;
     int _frames = 0;
     std::vector<Handle> _handles;

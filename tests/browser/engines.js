@@ -430,12 +430,17 @@ export class Tab {
         return Buffer.from(await this.#page.screenshot());
     }
 
+    /** What the player sees: `at(x, y)` is the [red, green, blue] of a pixel, of which a CSS pixel has `scale`. */
+    async picture() {
+        const { at, width } = pixelsOf(await this.screenshot());
+        return { at, scale: width / (await this.evaluate(() => innerWidth)) };
+    }
+
     /** The [red, green, blue] that the player sees at a point of the design. */
     async colorAt(x, y) {
         const [left, top] = await this.place(x, y);
-        const pixels = pixelsOf(await this.screenshot());
-        const scale = pixels.width / (await this.evaluate(() => innerWidth));
-        return pixels.at(Math.floor(left * scale), Math.floor(top * scale));
+        const { at, scale } = await this.picture();
+        return at(Math.floor(left * scale), Math.floor(top * scale));
     }
 
     /**

@@ -120,16 +120,30 @@ export class Site {
         }, [...png]);
     }
 
-    /** Takes the WebGL context away, runs `meanwhile`, and gives the context back. */
-    async loseContext(meanwhile = () => {}) {
+    /**
+     * Takes the WebGL context away, runs `meanwhile`, and gives the context back. `unheard` runs first, while the
+     * program has not been told of the loss yet, as a browser may tell it only a good many frames after.
+     */
+    async loseContext({ unheard = () => {}, meanwhile = () => {} } = {}) {
         const control = await this.canvas.evaluateHandle((canvas) => canvas.getContext('webgl').getExtension('WEBGL_lose_context'));
-        const change = ([control, action, event]) =>
-            new Promise((resolve) => {
-                document.getElementById('game').addEventListener(event, () => setTimeout(resolve), { once: true });
-                control[action]();
-            });
-        await this.page.evaluate(change, [control, 'loseContext', 'webglcontextlost']);
+        await this.page.evaluate((control) => new Promise((resolve) => {
+            addEventListener('webglcontextlost', (event) => {
+                event.preventDefault(); // asks for it back, as the page does
+                event.stopImmediatePropagation();
+                resolve();
+            }, { capture: true, once: true });
+            control.loseContext();
+        }), control);
+        await unheard();
+        // The page's own listener takes the event as it would the browser's.
+        await this.page.evaluate(async () => {
+            document.getElementById('game').dispatchEvent(new WebGLContextEvent('webglcontextlost', { cancelable: true }));
+            await new Promise(setTimeout);
+        });
         await meanwhile();
-        await this.page.evaluate(change, [control, 'restoreContext', 'webglcontextrestored']);
+        await this.page.evaluate((control) => new Promise((resolve) => {
+            document.getElementById('game').addEventListener('webglcontextrestored', () => setTimeout(resolve), { once: true });
+            control.restoreContext();
+        }), control);
     }
 }

@@ -4,7 +4,7 @@ import net from 'node:net';
 import { test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
 import { inEachEngine, Tab } from './engines.js';
-import { eventually, PING, startStandIn } from './harness.js';
+import { eventually, PING, Site, startStandIn } from './harness.js';
 import { described, visitTwice } from './visits.js';
 
 const FIRST_VISIT_BYTES = 2_500_000;
@@ -86,4 +86,17 @@ inEachEngine('the page downloads each file that it preloads once', async (t, eng
         const times = Object.fromEntries(preloads.map((path) => [path, proxy.asked.filter((asked) => asked === path).length]));
         assert.deepEqual(times, Object.fromEntries(preloads.map((path) => [path, 1])));
     });
+});
+
+// Such as one that knows no type for .wasm files. The program is compiled once it has arrived, from its one download.
+test('the page starts from a host that sends the program as application/octet-stream', async (t) => {
+    const site = await Site.open(t, await startStandIn(t));
+    let sent = 0;
+    await site.page.route((address) => address.pathname === '/brindel.wasm', async (route) => {
+        sent++;
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+    });
+    await site.load();
+    assert.equal(sent, 1);
 });

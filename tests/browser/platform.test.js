@@ -56,12 +56,20 @@ test('draws, takes a click, rests when idle and survives a lost context', async 
         return (await ask('frames')) - before;
     }, 1);
 
-    await site.loseContext(async () => {
-        await site.click(50, 50);
-        await heard('tapped');
+    // Until the program hears of the loss, the driver fails each shader that it makes: that is no fault to tell of.
+    await site.loseContext({
+        unheard: async () => {
+            await ask('cover');
+            const before = await ask('frames');
+            await eventually(async () => (await ask('frames')) > before);
+        },
+        meanwhile: async () => {
+            await site.click(50, 50);
+            await heard('tapped');
+        },
     });
     await eventually(() => site.colorAt(50, 50), GREEN);
-    await eventually(() => site.colorAt(150, 50), BLUE);
+    await eventually(() => site.colorAt(150, 50), GREEN);
     await eventually(() => site.colorAt(200, 250), GREEN);
 });
 
@@ -76,21 +84,45 @@ test('a picture that can\'t be decoded fails alone', async (t) => {
 });
 
 /**
- * Workers that refuse every picture, or that take them and never answer, and then neither does the page's own
- * decoder; `posted` counts the pictures sent.
+ * One worker in the place of those that the page starts (it starts one where the browser reports two cores), which
+ * answers each picture as `workers` says: 'refuse' at once with nothing, which leaves the picture to the page;
+ * 'never'; or 'in turn', one after another 3 s apart, with 3 x 3 pixels, which the page's own decoder doesn't make of
+ * these files. It refuses the probe's own picture, so that the worker holds none when a test starts. With
+ * `pageSilent`, the page's own decoder never answers either. `posted` counts the pictures sent, `ended` the workers
+ * ended.
  */
-const fakeWorkers = (page, { silent = false } = {}) =>
-    page.addInitScript((silent) => {
-        window.posted = 0;
+const fakeWorkers = (page, { pageSilent = false } = {}) =>
+    page.addInitScript((pageSilent) => {
+        Object.assign(window, { posted: 0, ended: 0, workers: 'refuse' });
+        Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => 2 });
         window.Worker = class {
+            #free = 0;
             postMessage({ id }) {
                 posted++;
-                if (!silent) setTimeout(() => this.onmessage({ data: { id, image: null } }));
+                const answer = (image) => this.onmessage({ data: { id, image } });
+                if (workers === 'refuse') setTimeout(() => answer(null));
+                if (workers !== 'in turn') return;
+                this.#free = Math.max(this.#free, Date.now()) + 3_000;
+                setTimeout(() => answer({ width: 3, height: 3, data: new Uint8ClampedArray(36) }), this.#free - Date.now());
             }
-            terminate() {}
+            terminate() {
+                ended++;
+            }
         };
-        if (silent) window.createImageBitmap = () => new Promise(() => {});
-    }, silent);
+        if (pageSilent) window.createImageBitmap = () => new Promise(() => {});
+    }, pageSilent);
+
+/** The probe on a fake clock and `fakeWorkers`, once the worker has answered the probe's own picture. */
+async function openProbeWithFakeWorkers(t, options) {
+    const probe = await openProbe(t, {
+        prepare: async (page) => {
+            await page.clock.install();
+            await fakeWorkers(page, options);
+        },
+    });
+    await eventually(() => probe.page.evaluate(() => posted), 1);
+    return probe;
+}
 
 test('what a worker can\'t decode, the page decodes', async (t) => {
     const { page, heard } = await openProbe(t, { prepare: (page) => fakeWorkers(page) });
@@ -99,21 +131,40 @@ test('what a worker can\'t decode, the page decodes', async (t) => {
     assert.deepEqual(await heard('picture'), ['2x1']);
 });
 
-test('a picture that no worker answers fails within its limit', async (t) => {
-    const { page, heard } = await openProbe(t, {
-        prepare: async (page) => {
-            await page.clock.install();
-            await fakeWorkers(page, { silent: true });
-        },
-    });
-    await page.evaluate(() => brindel.decode('picture', 'picture'));
-    // The probe's own picture, which it decodes as it starts, and this one.
-    await eventually(() => page.evaluate(() => posted), 2);
-    await page.clock.fastForward(19_000);
-    assert.equal(await page.evaluate(() => 'picture' in reports), false, 'answered before the limit');
-    await page.clock.fastForward(1_000);
-    assert.deepEqual(await heard('picture'), [NOTHING]);
+test('a dozen pictures queued on one slow worker all come from it', async (t) => {
+    const { page, heard } = await openProbeWithFakeWorkers(t);
+    const names = Array.from({ length: 12 }, (_, i) => `picture ${i + 1}`);
+    await page.evaluate((names) => {
+        workers = 'in turn';
+        names.forEach((name) => brindel.decode('picture', name));
+    }, names);
+    await eventually(() => page.evaluate(() => posted), 1 + names.length);
+    // The last comes 36 s after they were asked for, long past the limit of one picture's decoding.
+    await page.clock.runFor(37_000);
+    for (const name of names) assert.deepEqual(await heard(name), ['3x3'], name);
+    assert.equal(await page.evaluate(() => ended), 0);
 });
+
+// A silent worker is ended once it has held a picture for the whole limit, and the page decodes the picture; where
+// the page's own decoder is silent too, the picture fails once that has had the limit.
+for (const { pageSilent, answer, after } of [
+    { pageSilent: false, answer: '2x1', after: 20_000 },
+    { pageSilent: true, answer: NOTHING, after: 40_000 },
+]) {
+    test(`a picture that no worker answers ${pageSilent ? 'fails once the page can\'t decode it either' : 'is decoded by the page'}`, async (t) => {
+        const { page, heard } = await openProbeWithFakeWorkers(t, { pageSilent });
+        await page.evaluate(() => {
+            workers = 'never';
+            brindel.decode('picture', 'picture');
+        });
+        await eventually(() => page.evaluate(() => posted), 2);
+        await page.clock.runFor(after - 1_000);
+        assert.equal(await page.evaluate(() => 'picture' in reports), false, 'answered before the limit');
+        await page.clock.runFor(1_000);
+        assert.deepEqual(await heard('picture'), [answer]);
+        assert.equal(await page.evaluate(() => ended), 1);
+    });
+}
 
 test('a dense touch screen gets true pixels and takes a finger', async (t) => {
     const { site, page, heard } = await openProbe(t, { device: { deviceScaleFactor: 2, hasTouch: true } });

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -119,7 +120,7 @@ void pointAttributesAt(std::size_t quad) {
 
 }  // namespace
 
-GlGraphics::GlGraphics() {
+GlGraphics::GlGraphics(LossCheck isContextLost) : _isContextLost(std::move(isContextLost)) {
     setUp();
 }
 
@@ -199,15 +200,25 @@ void GlGraphics::bindTexture(std::size_t unit, TextureId texture) {
     _bound[unit] = texture;
 }
 
-GlGraphics::Program& GlGraphics::programFor(const Batch& batch) {
+GlGraphics::Program* GlGraphics::programFor(const Batch& batch) {
     const bool masked = batch.mask != 0;
     Program& program = _programs[masked][batch.textureCount];
-    if (program.id == 0) {
+    if (program.id != 0) return &program;
+    // A lost context fails every shader: that is no fault of the shader, and the restore makes them all again.
+    const auto lost = [this] {
+        if (_isContextLost && _isContextLost()) _lost = true;
+        return _lost;
+    };
+    if (lost()) return nullptr;
+    try {
         program.id = linkProgram(batch.textureCount, masked);
-        program.pixelToClip = glGetUniformLocation(program.id, "pixelToClip");
-        _programInUse = program.id;
+    } catch (const std::runtime_error&) {
+        if (lost()) return nullptr;
+        throw;
     }
-    return program;
+    program.pixelToClip = glGetUniformLocation(program.id, "pixelToClip");
+    _programInUse = program.id;
+    return &program;
 }
 
 void GlGraphics::use(Program& program, PixelSize window) {
@@ -228,7 +239,9 @@ void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, s
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
-        use(programFor(batch), window);
+        Program* program = programFor(batch);
+        if (program == nullptr) return;
+        use(*program, window);
         for (std::size_t slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, batch.textures[slot]);
         if (batch.mask != 0) bindTexture(MASK_UNIT, batch.mask);
         const PixelRect& box = batch.scissor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/Graphics.h"
 
@@ -9,7 +10,11 @@ namespace platform {
 /// Graphics on OpenGL ES 2 or WebGL 1. The context is the caller's, and stays current for this object's life.
 class GlGraphics final : public Graphics {
 public:
-    GlGraphics();
+    /// Whether the context is lost now. The owner hears of a loss only some time after it, and meanwhile the driver
+    /// fails every shader; a context that can't be lost needs none.
+    using LossCheck = std::function<bool()>;
+
+    explicit GlGraphics(LossCheck isContextLost = {});
     ~GlGraphics() override;
     GlGraphics(const GlGraphics&) = delete;
     GlGraphics& operator=(const GlGraphics&) = delete;
@@ -18,7 +23,8 @@ public:
     TextureId createTexture(PixelSize size) override;
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
     void destroyTexture(TextureId texture) override;
-    /// Throws `std::runtime_error` if the driver rejects a shader.
+    /// Throws `std::runtime_error` if the driver rejects a shader. A context lost meanwhile draws nothing more until
+    /// it is restored.
     void drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) override;
     bool isLost() const override { return _lost; }
 
@@ -38,10 +44,12 @@ private:
     };
 
     void setUp();
-    Program& programFor(const Batch& batch);
+    /// Null when the context has been lost.
+    Program* programFor(const Batch& batch);
     void use(Program& program, PixelSize window);
     void bindTexture(std::size_t unit, TextureId texture);
 
+    LossCheck _isContextLost;
     bool _lost = false;
     int _maxTextureSide = 0;
     unsigned _vertexBuffer = 0;

@@ -28,9 +28,13 @@ CanvasWindow::Context::Context() {
     attributes.alpha = attributes.depth = attributes.antialias = false;
     attributes.enableExtensionsByDefault = false;
     const auto selector = script::service("canvas").call<std::string>("selector");
-    const auto context = emscripten_webgl_create_context(selector.c_str(), &attributes);
-    if (context <= 0) throw std::runtime_error("This browser has no WebGL.");
-    emscripten_webgl_make_context_current(context);
+    handle = emscripten_webgl_create_context(selector.c_str(), &attributes);
+    if (handle <= 0) throw std::runtime_error("This browser has no WebGL.");
+    emscripten_webgl_make_context_current(handle);
+}
+
+bool CanvasWindow::Context::isLost() const {
+    return emscripten_is_webgl_context_lost(handle) != 0;
 }
 
 // A frame is the one call that no further frame follows, so it does not come as a `script::Function`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <emscripten/html5_webgl.h>
+
 #include <limits>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
 private:
     struct Context {
         Context();
+        bool isLost() const;
+
+        EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = 0;
     };
 
     void on(const char* event, script::Callback callback);
@@ -40,7 +45,7 @@ private:
     script::Value _canvas = script::service("canvas");
     script::Value _frames = script::service("frames");
     Context _context;
-    GlGraphics _graphics;
+    GlGraphics _graphics{[this] { return _context.isLost(); }};
     PixelSize _size;
     std::vector<Handle> _listeners;
     /// The earliest frame asked of the frame loop since its last frame, on the page's clock. The loop keeps the

@@ -5,22 +5,22 @@ export function newContext(width, height) {
 }
 
 /**
- * How long a picture may take to decode. The largest of the start-up's pictures, behind a dozen others, takes a slow
- * phone a few seconds; a decode still waiting after this has gone wrong, and counts as the picture's failure.
+ * How long a decoder may work on a picture, from when it takes the picture up. The largest of the start-up's pictures
+ * takes a slow phone a few seconds; a decode still going after this has gone wrong.
  */
 const DECODE_LIMIT_MS = 20_000;
 
-/** The decoding, or its failure once the limit is reached; `gaveUp` runs then. */
-function withinLimit(decoding, gaveUp = () => {}) {
+/** The decoding, or its failure once the limit is reached. */
+function withinLimit(decoding) {
     let timer;
     const limit = new Promise((resolve, reject) => {
-        timer = setTimeout(() => {
-            gaveUp();
-            reject(new Error('The picture took too long to decode.'));
-        }, DECODE_LIMIT_MS);
+        timer = setTimeout(() => reject(new Error('The picture took too long to decode.')), DECODE_LIMIT_MS);
     });
     return Promise.race([decoding, limit]).finally(() => clearTimeout(timer));
 }
+
+/** The page's own decoder, for what no worker decodes; a picture that it can't decode within the limit fails. */
+const decodeOnPage = (bytes) => withinLimit(decodeHere(bytes));
 
 async function decodeHere(bytes) {
     const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
@@ -49,11 +49,16 @@ async function decodeForPage({ data: { id, bytes } }) {
 /**
  * Workers that decode pictures side by side. Drawing a large picture into a canvas and reading its pixels back takes
  * long enough to hold up the frames, and the start-up decodes a dozen of them at once.
+ *
+ * The pictures given to a worker wait their turn there, so the limit is on how long a worker that holds pictures goes
+ * without an answer, not on a picture's time since it was posted: a dozen large pictures queued on the one worker of a
+ * slow phone are no fault. A worker silent for the whole limit has gone wrong: it is ended, and the page decodes what
+ * it held.
  */
 class Decoders {
+    /** Each worker, with the pictures that it holds, by id, and the timer of its next answer. */
     #workers = [];
     #next = 0;
-    #waiting = new Map();
     #lastId = 0;
 
     static usable() {
@@ -72,39 +77,46 @@ class Decoders {
     }
 
     decode(bytes) {
-        const worker = this.#workers[this.#next++ % this.#workers.length];
+        const decoder = this.#workers[this.#next++ % this.#workers.length];
         const id = ++this.#lastId;
         const copy = bytes.slice();
-        const answer = new Promise((resolve) => {
-            this.#waiting.set(id, { resolve, bytes: copy, worker });
-            worker.postMessage({ id, bytes: copy });
+        return new Promise((resolve) => {
+            decoder.held.set(id, { resolve, bytes: copy });
+            if (decoder.held.size === 1) this.#wait(decoder);
+            decoder.worker.postMessage({ id, bytes: copy });
         });
-        // A worker that never answers may have died without a word: it takes no more pictures.
-        return withinLimit(answer, () => this.#waiting.delete(id) && this.#retire([worker]));
     }
 
     #worker(address) {
-        const worker = new Worker(address);
+        const decoder = { worker: new Worker(address), held: new Map(), timer: undefined };
         // What a worker can't decode, the page may: some browsers' workers lack a codec or a 2D canvas.
-        worker.onmessage = ({ data: { id, image } }) => {
-            const waiting = this.#waiting.get(id);
-            this.#waiting.delete(id);
-            waiting?.resolve(image ?? decodeHere(waiting.bytes));
+        decoder.worker.onmessage = ({ data: { id, image } }) => {
+            const picture = decoder.held.get(id);
+            if (!picture) return;
+            decoder.held.delete(id);
+            clearTimeout(decoder.timer);
+            if (decoder.held.size > 0) this.#wait(decoder);
+            picture.resolve(image ?? decodeOnPage(picture.bytes));
         };
         // A worker that can't run leaves every picture to the page, those on their way too.
-        worker.onerror = () => this.#retire(this.#workers);
-        return worker;
+        decoder.worker.onerror = () => this.#retire(this.#workers);
+        return decoder;
+    }
+
+    /** Gives the worker the limit for its next answer. */
+    #wait(decoder) {
+        decoder.timer = setTimeout(() => this.#retire([decoder]), DECODE_LIMIT_MS);
     }
 
     /** Ends these workers, and gives the pictures that they hold to the page. */
     #retire(retired) {
-        for (const [id, { resolve, bytes, worker }] of this.#waiting) {
-            if (!retired.includes(worker)) continue;
-            this.#waiting.delete(id);
-            resolve(decodeHere(bytes));
+        for (const decoder of retired) {
+            clearTimeout(decoder.timer);
+            decoder.worker.terminate();
+            for (const { resolve, bytes } of decoder.held.values()) resolve(decodeOnPage(bytes));
+            decoder.held.clear();
         }
-        for (const worker of retired) worker.terminate();
-        this.#workers = this.#workers.filter((worker) => !retired.includes(worker));
+        this.#workers = this.#workers.filter((decoder) => !retired.includes(decoder));
         if (this.#workers.length === 0) decoders = null;
     }
 }
@@ -118,7 +130,7 @@ try {
 
 export const images = {
     decode(bytes) {
-        return decoders ? decoders.decode(bytes) : withinLimit(decodeHere(bytes));
+        return decoders ? decoders.decode(bytes) : decodeOnPage(bytes);
     },
 
     async encode(pixels, width, height, type, quality) {

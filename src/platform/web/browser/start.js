@@ -11,6 +11,20 @@ import { Sounds } from './sounds.js';
 import { Bundle, options, Storage } from './storage.js';
 import { Text } from './text.js';
 
+/**
+ * The program made from `response`, compiled as it arrives. Browsers compile while downloading only a file sent as
+ * application/wasm, and refuse any other; from a host that gives the file another type, such as one that knows no type
+ * for it, the whole file is compiled once it has arrived.
+ */
+async function instantiated(response, imports) {
+    if (!response.ok) throw new Error(`${response.url} can't be loaded.`);
+    const type = response.headers.get('content-type')?.trim().toLowerCase();
+    if (type === 'application/wasm' && WebAssembly.instantiateStreaming) {
+        return WebAssembly.instantiateStreaming(response, imports);
+    }
+    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+}
+
 async function fetchText(address) {
     const response = await fetch(address, { cache: 'no-cache' });
     if (!response.ok) throw new Error(`${address} can't be loaded.`);
@@ -27,14 +41,14 @@ export async function start({ canvas: element, parameters }) {
     const site = new URL('..', import.meta.url);
     const arriving = Promise.all([import(new URL('brindel.js', site)), fetchText(new URL('settings.json', site))]);
     const fonts = new Fonts(new URL('fonts/', site));
-    // The program's own file is fetched at the address, and in the form, that the page has preloaded, and compiled as
-    // it arrives.
+    // The program's own file is fetched at the address, and in the form, that the page has preloaded.
     let failing;
     const loading = new Promise((_, reject) => (failing = reject));
     const program = {
         instantiateWasm(imports, receive) {
             const address = versioned(new URL('brindel.wasm', site));
-            WebAssembly.instantiateStreaming(fetch(address, preloaded(address)), imports)
+            fetch(address, preloaded(address))
+                .then((response) => instantiated(response, imports))
                 .then(({ instance, module }) => receive(instance, module), failing);
             return {};
         },
