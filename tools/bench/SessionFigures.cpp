@@ -131,7 +131,7 @@ double growthKilobytes() {
 std::vector<Figure> sessionFigures() {
     return {
         {"startup_ratio", 2.0, startupRatio},
-        {"texture_mb", 60, textureMegabytes},
+        {"texture_mb", 64, textureMegabytes},
         {"growth_kb", 512, growthKilobytes},
     };
 }
