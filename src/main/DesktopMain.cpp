@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <malloc.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
