@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Painter.h"
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 Engine* currentEngine = nullptr;
+constexpr platform::Milliseconds NEVER = std::numeric_limits<platform::Milliseconds>::infinity();
 
 }  // namespace
 
@@ -22,7 +24,7 @@ struct Engine::Parts {
     explicit Parts(platform::Platform& platform)
         : window(platform.window()),
           graphics(platform.graphics()),
-          textures(std::make_shared<TextureStore>(graphics)),
+          textures(std::make_shared<TextureStore>(graphics, platform.clock())),
           scheduler(platform.clock(), [this] { wake(); }),
           stage([this] { wake(); }) {}
 
@@ -39,15 +41,30 @@ struct Engine::Parts {
         wake();
     }
 
-    /// Paints the tree into `shown`, and says whether that gives another picture than before.
+    /// Paints the tree into `shown`, and says whether that gives another picture than before. `lacking` tells
+    /// whether a picture that it draws is still on its way back into video memory.
     bool compose() {
         stage.markClean();
         next.reset(window.size());
+        textures->beginFrame();
         Painter painter(next, windowRect(), scene.scaleX());
         painter.paintTree(stage.root());
+        lacking = textures->endFrame();
         if (painter.wantsAnotherPass()) stage.markDirty();
         std::swap(next, shown);
         return next != shown;
+    }
+
+    /// Takes out of video memory what has gone undrawn for a while, now and whenever more may be due. One timer
+    /// serves, since one that comes early only looks again; frames then make none.
+    void putAwayUnseen() {
+        const auto next = textures->putAwayUnseen();
+        if (!next || scheduler.now() + *next >= putAwayDue) return;
+        putAwayDue = scheduler.now() + *next;
+        putAway = scheduler.addTimer(*next, false, [this] {
+            putAwayDue = NEVER;
+            putAwayUnseen();
+        });
     }
 
     platform::Window& window;
@@ -57,6 +74,7 @@ struct Engine::Parts {
     bool inSight = true;
     bool inFrame = false;
     bool pictureLost = true;
+    bool lacking = false;
     std::shared_ptr<TextureStore> textures;
     Scheduler scheduler;
     Stage stage;
@@ -66,6 +84,8 @@ struct Engine::Parts {
     DrawList shown;
     DrawList next;
     std::vector<Handle> listeners;
+    Handle putAway;
+    platform::Milliseconds putAwayDue = NEVER;
 };
 
 Engine::Engine(platform::Platform& platform) {
@@ -117,11 +137,18 @@ void Engine::frame() {
     if (mustCompose()) {
         platform::guarded([&parts] {
             parts.touches.refreshHover();
-            if (!parts.compose() && !parts.pictureLost) return;
+            const bool changed = parts.compose();
+            // The screen keeps the picture it has until the one that it is to show can be drawn whole.
+            if (parts.lacking) {
+                parts.pictureLost = true;
+                return;
+            }
+            if (!changed && !parts.pictureLost) return;
             parts.pictureLost = false;
             parts.shown.drawOn(parts.graphics);
             parts.window.present();
         });
+        platform::guarded([&parts] { parts.putAwayUnseen(); });
     }
     parts.stage.releaseRemoved();
     parts.inFrame = false;

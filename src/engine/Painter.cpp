@@ -78,7 +78,7 @@ void Painter::fill(Size size, const Brush& brush) {
 
 void Painter::draw(const Texture& texture, Size size, const Brush& brush, const Matrix& placement) {
     const Surface* surface = texture.surface();
-    if (!surface || !surface->isResident()) return;
+    if (!surface || !surface->isReadyToDraw()) return;
     const Matrix toWindow = _state.transform * placement;
     for (const Slice& slice : Slices(texture.region(), size)) {
         add({toWindow, slice.box, surface, surface->uvOf(slice.texels), brush, size});
@@ -86,7 +86,7 @@ void Painter::draw(const Texture& texture, Size size, const Brush& brush, const 
 }
 
 void Painter::drawSurface(const Surface& surface, const Matrix& toWindow, const std::optional<Rect>& clip) {
-    if (!surface.isResident()) return;
+    if (!surface.isReadyToDraw()) return;
     const Rect outerClip = _state.clip;
     if (clip) _state.clip = intersection(outerClip, _state.transform.mapRect(*clip));
     add({.toWindow = toWindow, .box = surface.extent(), .surface = &surface, .uv = surface.uvOf(surface.extent())});
@@ -96,7 +96,7 @@ void Painter::drawSurface(const Surface& surface, const Matrix& toWindow, const 
 void Painter::add(const Shape& shape) {
     if (!_state.mask) return addClipped(shape, _state.clip, nullptr);
     const Texture& mask = _state.mask->texture();
-    if (!mask || !mask.surface()->isResident()) return;
+    if (!mask || !mask.surface()->isReadyToDraw()) return;
     for (const Slice& slice : Slices(mask.region(), _state.mask->size())) {
         const MaskSlice piece{*mask.surface(), _state.maskTransform.mapRect(slice.box),
                               mask.surface()->uvOf(slice.texels)};

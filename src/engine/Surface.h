@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/Geometry.h"
@@ -7,21 +8,44 @@
 
 namespace engine {
 
+/// How a bitmap goes into video memory.
+struct Fit {
+    /// The bitmap is halved until it fits the GPU and this (0: no limit of the caller's); its texels are still
+    /// counted as they were.
+    int maxSide = 0;
+    /// An opaque bitmap is held in dithered RGB565, at half the memory.
+    bool opaque = false;
+};
+
 /// Owns one bitmap's place in video memory.
 class Surface {
 public:
     Surface();
-    ~Surface() { clear(); }
+    ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    /// Replaces the pixels. The bitmap is halved until it fits the GPU and `maxSide` (0: no limit of the caller's),
-    /// and its texels are still counted as they were.
-    void assign(platform::Bitmap bitmap, int maxSide = 0);
+    /// Replaces the pixels.
+    void assign(platform::Bitmap bitmap, Fit fit = {});
     void clear();
+
+    /// Lets the store take the pixels out of video memory when no frame has drawn them for a while. `reload` is
+    /// then asked, once, when a frame wants them again, and is to `assign` them, or `giveUp`.
+    void setReloader(std::function<void()> reload);
+    /// The pixels that `reload` was asked for can't be had: frames no longer wait for them.
+    void giveUp();
+    /// Out of video memory, till `reload` brings the pixels back.
+    void putAway();
+    bool isPutAway() const { return _putAway; }
 
     /// False before `assign`, for a bitmap without pixels, and after a lost context.
     bool isResident() const;
+    /// For drawing: whether the pixels are there. A surface that was put away is asked back, and the store notes
+    /// that the frame lacks it.
+    bool isReadyToDraw() const;
+    /// When a frame last wanted it, or when it was assigned; on the store's clock.
+    platform::Milliseconds lastWanted() const { return _lastWanted; }
+
     /// All its texels.
     const Rect& extent() const { return _extent; }
     const TextureStore::Slot& slot() const { return _slot; }
@@ -33,6 +57,10 @@ private:
     TextureStore::Slot _slot;
     Rect _extent;
     Matrix _toUv;
+    std::function<void()> _reload;
+    bool _putAway = false;
+    mutable bool _reloading = false;
+    mutable platform::Milliseconds _lastWanted = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,11 @@ struct DecodeOptions {
     /// Above 0, a picture is halved until its longer side has at most this many texels; its nominal size stays.
     /// Pictures that are shown small then look smooth and share pages of video memory.
     int maxSide = 0;
+    /// The picture may leave video memory while no frame draws it, and is decoded again from its file's bytes,
+    /// which it keeps, before a frame shows it again.
+    bool reloadable = false;
+    /// An opaque picture is held in dithered RGB565, at half the memory; one with any transparency is not.
+    bool opaque = false;
 };
 
 /// A picture in video memory, or a region of one. It is cheap to copy; the memory is freed with the last copy.

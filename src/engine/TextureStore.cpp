@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Bitmaps.h"
+#include "engine/Surface.h"
 
 namespace engine {
 namespace {
@@ -12,13 +13,14 @@ constexpr int MAX_SHARED_HEIGHT = 320;
 constexpr int MAX_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
 
 bool belongsInPage(const platform::Bitmap& bitmap) {
-    return bitmap.width + 2 <= PAGE_SIDE && bitmap.height <= MAX_SHARED_HEIGHT &&
-           bitmap.width * bitmap.height <= MAX_SHARED_AREA;
+    return bitmap.format == platform::PixelFormat::RGBA8 && bitmap.width + 2 <= PAGE_SIDE &&
+           bitmap.height <= MAX_SHARED_HEIGHT && bitmap.width * bitmap.height <= MAX_SHARED_AREA;
 }
 
 }  // namespace
 
-TextureStore::TextureStore(platform::Graphics& graphics) : _graphics(graphics) {
+TextureStore::TextureStore(platform::Graphics& graphics, const platform::Clock& clock)
+    : _graphics(graphics), _clock(clock) {
     _restored = graphics.restored.connect([this] {
         _pages.clear();
         _lostSerial = _lastSerial;
@@ -30,11 +32,44 @@ TextureStore::~TextureStore() {
     for (const Page& page : _pages) _graphics.destroyTexture(page.texture);
 }
 
+void TextureStore::enrol(Surface& surface) {
+    _reloadable.push_back(&surface);
+}
+
+void TextureStore::withdraw(Surface& surface) {
+    std::erase(_reloadable, &surface);
+}
+
+void TextureStore::beginFrame() {
+    _lacking = 0;
+    _lastFrame = now();
+}
+
+bool TextureStore::endFrame() {
+    return _lacking > 0;
+}
+
+std::optional<platform::Milliseconds> TextureStore::putAwayUnseen() {
+    std::optional<platform::Milliseconds> next;
+    for (Surface* surface : _reloadable) {
+        if (surface->isPutAway() || !surface->isResident()) continue;
+        // What the last frame drew is on the screen, however long ago that was.
+        if (surface->lastWanted() >= _lastFrame) continue;
+        const platform::Milliseconds left = surface->lastWanted() + UNSEEN_MS - now();
+        if (left <= 0) {
+            surface->putAway();
+        } else {
+            next = std::min(next.value_or(left), left);
+        }
+    }
+    return next;
+}
+
 TextureStore::Slot TextureStore::store(const platform::Bitmap& bitmap) {
     if (_graphics.isLost()) return {};
     if (belongsInPage(bitmap)) return storeInPage(bitmap);
     const platform::PixelSize size{bitmap.width, bitmap.height};
-    const platform::TextureId texture = _graphics.createTexture(size);
+    const platform::TextureId texture = _graphics.createTexture(size, bitmap.format);
     _graphics.upload(texture, 0, 0, bitmap);
     return {texture, size, {0, 0, size.width, size.height}, false, ++_lastSerial};
 }

@@ -1,4 +1,6 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdio>
 
@@ -90,6 +92,10 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
 
     std::signal(SIGPIPE, SIG_IGN);
+    // A decoded picture lives for a moment, till it is in video memory. Each goes straight to the system and back,
+    // so that the freed ones leave no heap behind: the C library would otherwise raise this limit to the largest
+    // freed, and keep the next ones in its heaps for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     try {
         app.parse(argc, argv);
         play(line);

@@ -55,8 +55,8 @@ public:
 
     virtual int maxTextureSide() const = 0;
     /// Its pixels are undefined until they are uploaded.
-    virtual TextureId createTexture(PixelSize size) = 0;
-    /// Copies the bitmap into the texture, with its corner at (x, y); it must fit.
+    virtual TextureId createTexture(PixelSize size, PixelFormat format = PixelFormat::RGBA8) = 0;
+    /// Copies the bitmap into the texture, with its corner at (x, y); it must fit, and be of the texture's format.
     virtual void upload(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 

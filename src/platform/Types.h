@@ -30,12 +30,24 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// Rows from the top, four bytes a pixel: red, green and blue premultiplied by alpha, then alpha.
-/// The fake platform reports the size and may leave `pixels` empty.
+/// How a texture or a bitmap holds its pixels.
+enum class PixelFormat : std::uint8_t {
+    /// Four bytes a pixel: red, green and blue premultiplied by alpha, then alpha.
+    RGBA8,
+    /// Opaque, two bytes a pixel in the machine's order: 5 bits of red, 6 of green, 5 of blue, red highest.
+    RGB565,
+};
+
+/// Rows from the top, in its format. The fake platform reports the size and may leave `pixels` empty.
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    PixelFormat format = PixelFormat::RGBA8;
 };
+
+constexpr int bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::RGB565 ? 2 : 4;
+}
 
 }  // namespace platform

@@ -12,10 +12,10 @@ import { built, PING, program, startStandInWithPorts } from './harness.js';
 /** Where the splash offers to play as a guest, in a window of the design's size. */
 export const GUEST_BUTTON = [594, 380];
 
-/** A screen of the design's size, whose picture is kept in `folder` when one is given. Resolves to its display name. */
-async function startScreen(t, folder) {
+/** A screen, of the design's size unless told, whose picture is kept in `folder` when one is given. Resolves to its display name. */
+async function startScreen(t, folder, size = '960x640') {
     const options = folder ? ['-fbdir', folder] : [];
-    const screen = spawn('Xvfb', ['-displayfd', '1', ...options, '-screen', '0', '960x640x24'], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const screen = spawn('Xvfb', ['-displayfd', '1', ...options, '-screen', '0', `${size}x24`], { stdio: ['ignore', 'pipe', 'ignore'] });
     t.after(() => screen.kill());
     return `:${String(await once(screen.stdout, 'data')).trim()}`;
 }
@@ -41,7 +41,7 @@ async function startTap(t, port) {
  * `after` takes what to do at the end. With `screenFolder`, the screen's picture is kept there as it is drawn.
  * Resolves to the running client.
  */
-export async function startClient(t, args, { screenFolder } = {}) {
+export async function startClient(t, args, { screenFolder, screenSize } = {}) {
     const { web, gamePort } = await startStandInWithPorts(t, ['--seed', '1']);
     const tap = await startTap(t, gamePort);
     const home = await mkdtemp(path.join(tmpdir(), 'brindel-'));
@@ -51,7 +51,7 @@ export async function startClient(t, args, { screenFolder } = {}) {
 
     const env = {
         ...process.env,
-        DISPLAY: await startScreen(t, screenFolder),
+        DISPLAY: await startScreen(t, screenFolder, screenSize),
         XDG_DATA_HOME: home,
         SDL_VIDEODRIVER: 'x11',
         SDL_AUDIODRIVER: 'dummy',
@@ -70,6 +70,7 @@ export async function startClient(t, args, { screenFolder } = {}) {
     return {
         tap,
         run,
+        pid: game.pid,
         /** Closes the window as its user would, and expects a clean end. */
         async close() {
             game.kill('SIGTERM');
@@ -156,4 +157,25 @@ export async function timeGuestToLobby(t) {
     await waitFor('the first ping', () => tap.sent.includes(PING));
     await close();
     return seconds;
+}
+
+/**
+ * The desktop client's resident memory in MB (10^6 bytes), in a window of 1440 x 960 at the lobby, 5 s after its first
+ * ping there. `t` takes what to do at the end, as for `startClient`.
+ */
+export async function residentAtLobby(t) {
+    const { tap, run, pid, close } = await startClient(t, ['--size', '1440x960'], { screenSize: '1440x960' });
+    const deadline = Date.now() + 60_000;
+    // The splash scales with the window, from its middle.
+    const guest = GUEST_BUTTON.map((at) => at * 1.5);
+    while (!tap.sent.includes(PING)) {
+        if (Date.now() > deadline) throw new Error('the lobby did not come');
+        if (tap.sent === '') await run('xdotool', 'mousemove', ...guest, 'click', 1);
+        await pause(500);
+    }
+    await pause(5_000);
+    const status = await readFile(`/proc/${pid}/status`, 'utf8');
+    const kilobytes = Number(status.match(/^VmRSS:\s+(\d+) kB/m)[1]);
+    await close();
+    return (kilobytes * 1024) / 1e6;
 }

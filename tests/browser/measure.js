@@ -2,9 +2,12 @@
 // node measure.js visits   the plain page over a phone's link, a first visit and a return visit
 // node measure.js window   the desktop client's window, from a click on the guest button to the lobby
 // node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's
+// node measure.js textures the page's textures, counted at WebGL, at the lobby and over a walk, on a desktop and a phone
+// node measure.js memory   the desktop client's resident memory at the lobby, in a window
 import { access } from 'node:fs/promises';
-import { timeGuestToLobby } from './desktop.js';
+import { residentAtLobby, timeGuestToLobby } from './desktop.js';
 import { built, CHROMIUM, program } from './harness.js';
+import { pageTextures } from './pageTextures.js';
 import { percentile, phoneFrames } from './phoneFrames.js';
 import { described, visitTwice } from './visits.js';
 
@@ -36,6 +39,15 @@ const needs = {
         [CHROMIUM.executablePath, 'Chromium'],
         [program('brindel-standin'), 'the stand-in'],
     ],
+    textures: [
+        [built('web/site/brindel.wasm'), 'the web build'],
+        [CHROMIUM.executablePath, 'Chromium'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
+    memory: [
+        [program('brindel'), 'the desktop client'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
 };
 
 const measures = {
@@ -61,6 +73,16 @@ const measures = {
             console.error(`${scene}: ${frames.length} frames drawn, median ${at(frames, 0.5)} ms; by the wall clock ${wall}`);
         }
         for (const scene of ['drag', 'dice', 'list']) console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
+    },
+    async textures(t) {
+        for (const [name, screen] of [['desktop', { width: 1200, height: 900, ratio: 1 }], ['phone', { width: 844, height: 390, ratio: 3 }]]) {
+            const { lobby, walk } = await pageTextures(t, screen);
+            console.log(`page_${name}_lobby_texture_mb ${lobby.toFixed(1)}`);
+            console.log(`page_${name}_walk_texture_mb ${walk.toFixed(1)}`);
+        }
+    },
+    async memory(t) {
+        console.log(`window_lobby_rss_mb ${(await residentAtLobby(t)).toFixed(1)}`);
     },
 };
 

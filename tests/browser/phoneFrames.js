@@ -20,7 +20,7 @@ const STEP_MS = 16;
 const times = (text, word) => text.split(word).length - 1;
 
 /** The player at the site's page by the mouse, who sees the bytes of the game link, as `playToFirstMove` takes it. */
-function playerAt(site) {
+export function playerAt(site) {
     let sent = '';
     let received = '';
     site.page.on('websocket', (socket) => {

@@ -94,6 +94,34 @@ TEST_F(Pixels, ANineSliceKeepsItsBorderAndBleedsOutsideItsBox) {
     EXPECT_EQ(at(150, 148), RED);
 }
 
+TEST_F(Pixels, AnOpaquePictureInSixteenBitsKeepsItsGradientAndATransparentOneItsHoles) {
+    const auto level = [](int x) { return x / 2 + 64; };
+    scene.add<Image>(
+        painted(256, [&](int x, int) { return 0x010101U * static_cast<Color>(level(x)); }, {.opaque = true}));
+    quadIn(scene, {0, 300, 64, 64}, RED);
+    scene.add<Image>(painted(64, [](int x, int) { return x < 32 ? BLACK : GREEN; }, {.opaque = true})).setY(300);
+    shoot();
+
+    // Sixteen bits round red and blue to steps of about eight; the dither leaves each block of 4 x 4 pixels with
+    // the mean of the picture.
+    double worst = 0;
+    for (int x = 0; x < 256; x += 4) {
+        for (int y = 0; y < 256; y += 4) {
+            for (const int shift : {16, 8, 0}) {
+                double error = 0;
+                for (int i = 0; i < 16; ++i) {
+                    error += static_cast<double>(static_cast<int>((at(x + i % 4, y + i / 4) >> shift) & 0xFF) -
+                                                 level(x + i % 4));
+                }
+                worst = std::max(worst, std::abs(error / 16));
+            }
+        }
+    }
+    EXPECT_LT(worst, 1.5);
+    EXPECT_EQ(at(10, 320), RED);
+    EXPECT_EQ(at(50, 320), GREEN);
+}
+
 TEST_F(Pixels, ClipsCutUprightAndTurnedNodesAlike) {
     Node& clipped = scene.add();
     clipped.setClip(Rect{20, 30, 60, 40});

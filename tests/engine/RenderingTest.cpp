@@ -2,10 +2,12 @@
 
 #include "AllocationCount.h"
 #include "EngineFixture.h"
+#include "engine/Image.h"
 #include "engine/MovieClip.h"
 #include "engine/ScrollView.h"
 #include "engine/ShelfPacker.h"
 #include "engine/TextField.h"
+#include "engine/TextureStore.h"
 #include "engine/Timers.h"
 #include "engine/Tween.h"
 
@@ -117,6 +119,47 @@ TEST_F(Rendering, PicturesAndTextsComeBackAfterALostContext) {
     EXPECT_GT(graphics.framesDrawn(), frames);
     EXPECT_EQ(graphics.quads(), 3U);
     EXPECT_EQ(graphics.textureBytes(), bytes);
+}
+
+TEST_F(Rendering, APictureThatNoFrameDrawsLeavesVideoMemoryAndIsBackBeforeAFrameShowsIt) {
+    auto& atlas = scene.add<Image>(decoded(support::FakeImageCodec::png(1000, 800), {.reloadable = true}));
+    auto& kept = scene.add<Image>(picture(500, 500));
+    world.advance(100);
+    const std::size_t both = graphics.textureBytes();
+    const std::size_t keptBytes = 500 * 500 * 4;
+
+    atlas.setVisible(false);
+    kept.setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS - 100);
+    EXPECT_EQ(graphics.textureBytes(), both) << "a picture put away a moment ago is still at hand";
+    world.advance(200);
+    EXPECT_EQ(graphics.textureBytes(), keptBytes) << "only what can be decoded again leaves";
+
+    // Out of video memory it is not brought back by a lost context, only when it is wanted.
+    graphics.loseContext();
+    graphics.restoreContext();
+    world.advance(100);
+    EXPECT_EQ(graphics.textureBytes(), keptBytes);
+
+    atlas.setVisible(true);
+    kept.setVisible(true);
+    atlas.setX(10);
+    const int frames = graphics.framesDrawn();
+    graphics.takeFewestQuads();
+    world.advance(100);
+    EXPECT_GT(graphics.framesDrawn(), frames);
+    EXPECT_EQ(graphics.takeFewestQuads(), 2U) << "a frame shows without its picture";
+    EXPECT_EQ(graphics.vertices().front().x, 10);
+    EXPECT_EQ(graphics.textureBytes(), both);
+}
+
+TEST_F(Rendering, AnOpaquePictureTakesHalfTheMemory) {
+    {
+        const Texture sky = decoded(support::FakeImageCodec::png(1000, 800), {.opaque = true});
+        EXPECT_EQ(graphics.textureBytes(), 1000U * 800 * 2);
+    }
+    world.advance(100);
+    EXPECT_EQ(graphics.textureBytes(), 0U);
 }
 
 TEST(ShelfPacking, NeverOverlapsAndEndsEmpty) {

@@ -1,20 +1,22 @@
 #include "support/FakeGraphics.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace support {
 
 using namespace platform;
 
-TextureId FakeGraphics::createTexture(PixelSize size) {
+TextureId FakeGraphics::createTexture(PixelSize size, PixelFormat format) {
     if (_lost) return 0;
-    _textures[++_lastId] = size;
+    _textures[++_lastId] = {size, format};
     return _lastId;
 }
 
 void FakeGraphics::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     if (_lost) return;
     const PixelSize size = sizeOf(texture);
+    if (bitmap.format != _textures.at(texture).format) throw std::logic_error("an upload of another format");
     if (x < 0 || y < 0 || x + bitmap.width > size.width || y + bitmap.height > size.height) {
         throw std::logic_error("an upload reaches outside its texture");
     }
@@ -38,6 +40,7 @@ void FakeGraphics::drawFrame(PixelSize, std::span<const Vertex> vertices, std::s
     // Room to spare, so that a count of allocations sees none of the fake's.
     _vertices.reserve(Batch::MAX_QUADS);
     _vertices.assign(vertices.begin(), vertices.end());
+    _fewestQuads = std::min(_fewestQuads, quads());
 }
 
 void FakeGraphics::loseContext() {
@@ -52,14 +55,16 @@ void FakeGraphics::restoreContext() {
 
 std::size_t FakeGraphics::textureBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [id, size] : _textures) bytes += static_cast<std::size_t>(size.width * size.height) * 4;
+    for (const auto& [id, made] : _textures) {
+        bytes += static_cast<std::size_t>(made.size.width) * made.size.height * bytesPerPixel(made.format);
+    }
     return bytes;
 }
 
 PixelSize FakeGraphics::sizeOf(TextureId texture) const {
     const auto found = _textures.find(texture);
     if (found == _textures.end()) throw std::logic_error("use of a texture that does not exist");
-    return found->second;
+    return found->second.size;
 }
 
 }  // namespace support

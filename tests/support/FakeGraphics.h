@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -11,7 +12,7 @@ namespace support {
 class FakeGraphics final : public platform::Graphics {
 public:
     int maxTextureSide() const override { return 4096; }
-    platform::TextureId createTexture(platform::PixelSize size) override;
+    platform::TextureId createTexture(platform::PixelSize size, platform::PixelFormat format) override;
     void upload(platform::TextureId texture, int x, int y, const platform::Bitmap& bitmap) override;
     void destroyTexture(platform::TextureId texture) override;
     void drawFrame(platform::PixelSize window, std::span<const platform::Vertex> vertices,
@@ -23,21 +24,30 @@ public:
 
     int framesDrawn() const { return _frames; }
     int uploads() const { return _uploads; }
+    /// As the textures were made: four bytes a pixel, two for RGB565.
     std::size_t textureBytes() const;
     /// Of the last frame drawn.
     std::size_t drawCalls() const { return _drawCalls; }
     std::size_t quads() const { return _vertices.size() / 4; }
+    /// The fewest quads of any frame drawn since the last call, which starts counting again; -1 for none.
+    std::size_t takeFewestQuads() { return std::exchange(_fewestQuads, std::size_t(-1)); }
     const std::vector<platform::Vertex>& vertices() const { return _vertices; }
 
 private:
+    struct Made {
+        platform::PixelSize size;
+        platform::PixelFormat format;
+    };
+
     platform::PixelSize sizeOf(platform::TextureId texture) const;
 
-    std::map<platform::TextureId, platform::PixelSize> _textures;
+    std::map<platform::TextureId, Made> _textures;
     platform::TextureId _lastId = 0;
     bool _lost = false;
     int _frames = 0;
     int _uploads = 0;
     std::size_t _drawCalls = 0;
+    std::size_t _fewestQuads = std::size_t(-1);
     std::vector<platform::Vertex> _vertices;
 };
 

@@ -42,7 +42,9 @@ private:
     class LazyGraphics final : public platform::Graphics {
     public:
         int maxTextureSide() const override { return _gl.maxTextureSide(); }
-        platform::TextureId createTexture(platform::PixelSize size) override { return _gl.createTexture(size); }
+        platform::TextureId createTexture(platform::PixelSize size, platform::PixelFormat format) override {
+            return _gl.createTexture(size, format);
+        }
         void upload(platform::TextureId texture, int x, int y, const platform::Bitmap& bitmap) override {
             _gl.upload(texture, x, y, bitmap);
         }

@@ -74,6 +74,8 @@ std::vector<Figure> realFigures() {
     const auto visits = std::make_shared<Script>("visits");
     const auto window = std::make_shared<Script>("window");
     const auto phone = std::make_shared<Script>("phone");
+    const auto textures = std::make_shared<Script>("textures");
+    const auto memory = std::make_shared<Script>("memory");
     const auto figure = [](const std::shared_ptr<Script>& measure, const char* name) {
         return [measure, name] { return measure->figure(name); };
     };
@@ -85,6 +87,11 @@ std::vector<Figure> realFigures() {
         {"phone_drag_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_drag_p95_ms")},
         {"phone_dice_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_dice_p95_ms")},
         {"phone_list_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_list_p95_ms")},
+        {"page_desktop_lobby_texture_mb", 37, figure(textures, "page_desktop_lobby_texture_mb")},
+        {"page_desktop_walk_texture_mb", 110, figure(textures, "page_desktop_walk_texture_mb")},
+        {"page_phone_lobby_texture_mb", 50, figure(textures, "page_phone_lobby_texture_mb")},
+        {"page_phone_walk_texture_mb", 110, figure(textures, "page_phone_walk_texture_mb")},
+        {"window_lobby_rss_mb", 180, figure(memory, "window_lobby_rss_mb")},
     };
 }
 

@@ -79,6 +79,12 @@ double textureMegabytes() {
     client.tap("Market/Close");
     client.wait(1000);
     note();
+    game::popupManager().openPopup(game::HelpArgs{});
+    client.wait(2000);
+    note();
+    client.tap("Help_Popup/Close");
+    client.wait(1000);
+    note();
     support::seating::sitDown(client);
     client.wait(2000);
     note();
@@ -125,7 +131,7 @@ double growthKilobytes() {
 std::vector<Figure> sessionFigures() {
     return {
         {"startup_ratio", 2.0, startupRatio},
-        {"texture_mb", 160, textureMegabytes},
+        {"texture_mb", 64, textureMegabytes},
         {"growth_kb", 512, growthKilobytes},
     };
 }

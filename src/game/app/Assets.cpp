@@ -80,8 +80,10 @@ private:
             if (atlases.contains(name) || (_loads.contains(name) && !_failed.contains(name))) continue;
             _failed.erase(name);
             const std::string stem = "media/layout/" + std::string(name);
-            _loads[name] = loadAtlas(_source, stem + (name == "Dice" ? ".png" : ".webp"), stem + ".xml",
-                                     [this, name](auto atlas) { loaded(name, std::move(atlas)); });
+            // Loaded once, each may leave video memory while no screen or dialog shows it.
+            _loads[name] =
+                loadAtlas(_source, stem + (name == "Dice" ? ".png" : ".webp"), stem + ".xml",
+                          [this, name](auto atlas) { loaded(name, std::move(atlas)); }, {.reloadable = true});
         }
     }
 

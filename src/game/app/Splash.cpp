@@ -58,14 +58,19 @@ Splash::Splash(Actions actions)
     hideStatus();
     offerLogin(false);
 
-    hold(loadPicture(bundle(), "app/background.webp", [this](const engine::Texture& picture) {
-        _background.setTexture(picture);
-        loadEnded();
-    }));
-    hold(loadAtlas(bundle(), "app/splash.webp", "app/splash.xml", [this](std::optional<engine::TextureAtlas> atlas) {
-        build(atlas.value_or(engine::TextureAtlas{}));
-        loadEnded();
-    }));
+    // Nothing shows the splash between the lobby and a logout, so its pictures leave video memory meanwhile.
+    hold(loadPicture(bundle(), "app/background.webp",
+                     [this](const engine::Texture& picture) {
+                         _background.setTexture(picture);
+                         loadEnded();
+                     },
+                     {.reloadable = true, .opaque = true}));
+    hold(loadAtlas(bundle(), "app/splash.webp", "app/splash.xml",
+                   [this](std::optional<engine::TextureAtlas> atlas) {
+                       build(atlas.value_or(engine::TextureAtlas{}));
+                       loadEnded();
+                   },
+                   {.reloadable = true}));
     hold(platform::current().window().resized.connect([this] { layOut(); }));
     layOut();
 }

@@ -43,8 +43,10 @@ HelpPopup::HelpPopup()
     image("Scroll_Left").setVisible(false);
     image("Scroll_Right").setVisible(false);
 
-    _textureLoad = loadPicture(helpFiles(), "media/help/Help_" + std::to_string(Language::langID()) + ".webp",
-                               [this](const engine::Texture& texture) { loadRegionList(texture); });
+    // The dialog and its pages are kept, their picture only while it shows.
+    _textureLoad =
+        loadPicture(helpFiles(), "media/help/Help_" + std::to_string(Language::langID()) + ".webp",
+                    [this](const engine::Texture& texture) { loadRegionList(texture); }, {.reloadable = true});
 }
 
 void HelpPopup::loadRegionList(const engine::Texture& texture) {

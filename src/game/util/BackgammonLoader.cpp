@@ -12,7 +12,8 @@ struct Skins : Singleton<Skins>, SharedContent<engine::TextureAtlas> {
     /// There is no game without a skin, so every table tries anew.
     platform::Handle load(const std::string& name, Callback done) {
         forgetFailure(name);
-        return get(name, ContentCache::atlasAt("media/backgammon/" + name), std::move(done));
+        // A skin is kept once loaded; its picture leaves video memory away from the table.
+        return get(name, ContentCache::atlasAt("media/backgammon/" + name, {.reloadable = true}), std::move(done));
     }
 };
 

@@ -40,9 +40,10 @@ private:
 platform::Handle BackgroundLoader::load(const std::string& name,
                                         std::function<void(std::shared_ptr<engine::Image>)> done) {
     const auto read = [path = "media/background/" + name + ".png"](const FileSource& source, auto loaded) {
-        return loadPicture(source, path, [loaded](const engine::Texture& picture) {
-            loaded(picture ? std::optional(picture) : std::nullopt);
-        });
+        return loadPicture(
+            source, path,
+            [loaded](const engine::Texture& picture) { loaded(picture ? std::optional(picture) : std::nullopt); },
+            {.reloadable = true, .opaque = true});
     };
     const auto handOver = [done = std::move(done)](const std::optional<engine::Texture>& picture) {
         if (!picture) popupManager().showInfo(Language::getText("backgroundFailed"));

@@ -4,9 +4,10 @@
 
 namespace game {
 
-ContentCache::Reader<engine::TextureAtlas> ContentCache::atlasAt(const std::string& stem) {
-    return [stem](const FileSource& source, auto done) {
-        return loadAtlas(source, stem + ".png", stem + ".xml", std::move(done));
+ContentCache::Reader<engine::TextureAtlas> ContentCache::atlasAt(const std::string& stem,
+                                                                 engine::DecodeOptions options) {
+    return [stem, options](const FileSource& source, auto done) {
+        return loadAtlas(source, stem + ".png", stem + ".xml", std::move(done), options);
     };
 }
 

@@ -40,7 +40,7 @@ public:
     }
 
     /// The reader of the atlas whose files are `stem` + ".png" and `stem` + ".xml".
-    static Reader<engine::TextureAtlas> atlasAt(const std::string& stem);
+    static Reader<engine::TextureAtlas> atlasAt(const std::string& stem, engine::DecodeOptions options = {});
     static void write(const std::string& path, platform::Bytes file);
 
 private:

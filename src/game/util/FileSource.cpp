@@ -14,16 +14,20 @@ class AtlasLoad {
 public:
     using Callback = std::function<void(std::optional<engine::TextureAtlas>)>;
 
-    AtlasLoad(const FileSource& source, const std::string& picturePath, const std::string& listPath, Callback done)
+    AtlasLoad(const FileSource& source, const std::string& picturePath, const std::string& listPath, Callback done,
+              const engine::DecodeOptions& options)
         : _done(std::move(done)) {
         _listRequest = source(listPath, [this](std::optional<platform::Bytes> file) {
             _list = std::move(file);
             arrived(_list.has_value());
         });
-        _pictureRequest = loadPicture(source, picturePath, [this](const engine::Texture& picture) {
-            _picture = picture;
-            arrived(static_cast<bool>(picture));
-        });
+        _pictureRequest = loadPicture(
+            source, picturePath,
+            [this](const engine::Texture& picture) {
+                _picture = picture;
+                arrived(static_cast<bool>(picture));
+            },
+            options);
     }
 
 private:
@@ -85,8 +89,9 @@ platform::Handle loadPicture(const FileSource& source, const std::string& path,
 }
 
 platform::Handle loadAtlas(const FileSource& source, const std::string& picturePath, const std::string& listPath,
-                           std::function<void(std::optional<engine::TextureAtlas>)> done) {
-    return owning(std::make_shared<AtlasLoad>(source, picturePath, listPath, std::move(done)));
+                           std::function<void(std::optional<engine::TextureAtlas>)> done,
+                           engine::DecodeOptions options) {
+    return owning(std::make_shared<AtlasLoad>(source, picturePath, listPath, std::move(done), options));
 }
 
 platform::Handle owning(std::shared_ptr<void> work) {

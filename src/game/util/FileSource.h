@@ -29,7 +29,8 @@ platform::Handle loadPicture(const FileSource& source, const std::string& path,
                              std::function<void(engine::Texture)> done, engine::DecodeOptions options = {});
 /// Reads an atlas's picture and region list together. `done` runs once, with nothing when either is missing or broken.
 platform::Handle loadAtlas(const FileSource& source, const std::string& picturePath, const std::string& listPath,
-                           std::function<void(std::optional<engine::TextureAtlas>)> done);
+                           std::function<void(std::optional<engine::TextureAtlas>)> done,
+                           engine::DecodeOptions options = {});
 
 /// A handle that keeps work of several steps alive, and cancels it by destroying it.
 platform::Handle owning(std::shared_ptr<void> work);

@@ -108,6 +108,12 @@ GLuint linkProgram(std::size_t textureCount, bool masked) {
     return program;
 }
 
+/// The layout and type that GL takes for a format.
+std::pair<GLenum, GLenum> glFormat(PixelFormat format) {
+    if (format == PixelFormat::RGB565) return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    return {GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
 /// ES 2 has no base vertex, so each batch points the attributes at its own first quad.
 void pointAttributesAt(std::size_t quad) {
     for (GLuint i = 0; i < ATTRIBUTES.size(); ++i) {
@@ -166,7 +172,7 @@ void GlGraphics::contextRestored() {
     restored.emit();
 }
 
-TextureId GlGraphics::createTexture(PixelSize size) {
+TextureId GlGraphics::createTexture(PixelSize size, PixelFormat format) {
     if (_lost) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -174,15 +180,19 @@ TextureId GlGraphics::createTexture(PixelSize size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const auto [layout, type] = glFormat(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), size.width, size.height, 0, layout, type, nullptr);
     return texture;
 }
 
 void GlGraphics::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     if (_lost || texture == 0 || bitmap.pixels.empty()) return;
     bindTexture(0, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    const auto [layout, type] = glFormat(bitmap.format);
+    // Rows of two bytes a pixel may end halfway through four.
+    if (bitmap.format == PixelFormat::RGB565) glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, layout, type, bitmap.pixels.data());
+    if (bitmap.format == PixelFormat::RGB565) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GlGraphics::destroyTexture(TextureId texture) {

@@ -20,7 +20,7 @@ public:
     GlGraphics& operator=(const GlGraphics&) = delete;
 
     int maxTextureSide() const override { return _maxTextureSide; }
-    TextureId createTexture(PixelSize size) override;
+    TextureId createTexture(PixelSize size, PixelFormat format = PixelFormat::RGBA8) override;
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
     void destroyTexture(TextureId texture) override;
     /// Throws `std::runtime_error` if the driver rejects a shader. A context lost meanwhile draws nothing more until
