@@ -2,10 +2,11 @@
 // node measure.js visits   the plain page over a phone's link, a first visit and a return visit
 // node measure.js window   the desktop client's window, from a click on the guest button to the lobby
 // node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's
+// node measure.js idle     the page's requests for an animation frame in a settled lobby
 import { access } from 'node:fs/promises';
 import { timeGuestToLobby } from './desktop.js';
 import { built, CHROMIUM, program } from './harness.js';
-import { percentile, phoneFrames } from './phoneFrames.js';
+import { idleFrameRequests, percentile, phoneFrames } from './phoneFrames.js';
 import { described, visitTwice } from './visits.js';
 
 /** Takes what to do at the end, as a test does. */
@@ -31,6 +32,11 @@ const needs = {
         [program('brindel'), 'the desktop client'],
         [program('brindel-standin'), 'the stand-in'],
     ],
+    idle: [
+        [built('web/site/brindel.wasm'), 'the web build'],
+        [CHROMIUM.executablePath, 'Chromium'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
     phone: [
         [built('web/site/brindel.wasm'), 'the web build'],
         [CHROMIUM.executablePath, 'Chromium'],
@@ -50,6 +56,13 @@ const measures = {
     },
     async window(t) {
         console.log(`window_startup_s ${(await timeGuestToLobby(t)).toFixed(3)}`);
+    },
+    async idle(t) {
+        const { requests, drawing, pings } = await idleFrameRequests(t, 10_000);
+        // A lobby whose link had stopped would sleep as well.
+        if (pings < 5) throw new Error(`the lobby sent ${pings} pings in 10 s`);
+        console.error(`settled lobby: ${requests} animation frames asked for in 10 s, ${drawing} of them drew (the buttons' shimmer)`);
+        console.log(`idle_page_frames ${requests - drawing}`);
     },
     async phone(t) {
         const scenes = await phoneFrames(t);

@@ -74,6 +74,7 @@ std::vector<Figure> realFigures() {
     const auto visits = std::make_shared<Script>("visits");
     const auto window = std::make_shared<Script>("window");
     const auto phone = std::make_shared<Script>("phone");
+    const auto idle = std::make_shared<Script>("idle");
     const auto figure = [](const std::shared_ptr<Script>& measure, const char* name) {
         return [measure, name] { return measure->figure(name); };
     };
@@ -85,6 +86,7 @@ std::vector<Figure> realFigures() {
         {"phone_drag_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_drag_p95_ms")},
         {"phone_dice_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_dice_p95_ms")},
         {"phone_list_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_list_p95_ms")},
+        {"idle_page_frames", 20, figure(idle, "idle_page_frames")},
     };
 }
 
