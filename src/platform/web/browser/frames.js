@@ -77,7 +77,8 @@ export class Frames {
 
     #look = () => {
         this.#timer = 0;
-        if (this.#due <= performance.now()) {
+        // While a display frame is on its way, that one runs what is due.
+        if (this.#request === 0 && this.#due <= performance.now()) {
             this.#frame();
         } else {
             this.#schedule();
