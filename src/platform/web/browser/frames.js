@@ -37,8 +37,8 @@ export class Frames {
     }
 
     /**
-     * A frame soon, in a task of its own, after a message or an event that may have changed nothing on screen: one
-     * that did asked for a display frame itself, and then this is that frame.
+     * A frame soon, in a task of its own, after a message or an event that may have changed nothing on screen. What
+     * it did change has asked for a display frame by itself, and then that frame is the one.
      */
     soon() {
         if (document.hidden) return this.wakeIn(0);
@@ -48,7 +48,7 @@ export class Frames {
 
     #soonFrame = () => {
         this.#soon = 0;
-        this.#frame();
+        if (this.#request === 0) this.#frame();
     };
 
     #schedule = () => {
