@@ -68,18 +68,36 @@ float ease(Easing easing, float t) {
 }
 
 Handle tween(Node& node, Milliseconds duration, Tween to) {
+    // `time` is how long the motion has been under way, short of its delay while negative.
+    auto start = [&node, lifetime = node.lifetime(), duration, to = std::move(to)](Milliseconds time) mutable {
+        return Engine::current().scheduler().addTicker([&node, lifetime = std::move(lifetime), duration, time,
+                                                        from = std::optional<Placement>(),
+                                                        to = std::move(to)](Milliseconds elapsed) mutable {
+            if (lifetime.expired()) return false;
+            time += elapsed;
+            if (time < 0) return true;
+            if (!from) from = placementOf(node);
+            moveTowards(node, *from, to, ease(to.easing, shareOf(time, duration)));
+            if (time < duration) return true;
+            if (to.onComplete) to.onComplete();
+            return false;
+        });
+    };
     const Milliseconds delay = to.delay;
-    return Engine::current().scheduler().addTicker([&node, lifetime = node.lifetime(), duration, time = -delay,
-                                                    from = std::optional<Placement>(),
-                                                    to = std::move(to)](Milliseconds elapsed) mutable {
-        if (lifetime.expired()) return false;
-        time += elapsed;
-        if (time < 0) return true;
-        if (!from) from = placementOf(node);
-        moveTowards(node, *from, to, ease(to.easing, shareOf(time, duration)));
-        if (time < duration) return true;
-        if (to.onComplete) to.onComplete();
-        return false;
+    if (delay <= 0) return start(-delay);
+
+    // A delay needs no frames, which a ticker would ask for all along: a timer waits for its end, and the motion
+    // goes on from there as if it had been ticking meanwhile.
+    Scheduler& scheduler = Engine::current().scheduler();
+    const Milliseconds due = scheduler.now() + delay;
+    auto motion = std::make_shared<Handle>();
+    auto wait =
+        std::make_shared<Handle>(scheduler.addTimer(delay, false, [motion, due, start = std::move(start)]() mutable {
+            *motion = start(Engine::current().scheduler().now() - due);
+        }));
+    return Handle([wait, motion] {
+        wait->reset();
+        motion->reset();
     });
 }
 

@@ -4,11 +4,12 @@
 // node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's
 // node measure.js textures the page's textures, counted at WebGL, at the lobby and over a walk, on a desktop and a phone
 // node measure.js memory   the desktop client's resident memory at the lobby, in a window
+// node measure.js idle     the page's requests for an animation frame in a settled lobby
 import { access } from 'node:fs/promises';
 import { residentAtLobby, timeGuestToLobby } from './desktop.js';
 import { built, CHROMIUM, program } from './harness.js';
 import { pageTextures } from './pageTextures.js';
-import { percentile, phoneFrames } from './phoneFrames.js';
+import { idleFrameRequests, percentile, phoneFrames } from './phoneFrames.js';
 import { described, visitTwice } from './visits.js';
 
 /** Takes what to do at the end, as a test does. */
@@ -32,6 +33,11 @@ const needs = {
     ],
     window: [
         [program('brindel'), 'the desktop client'],
+        [program('brindel-standin'), 'the stand-in'],
+    ],
+    idle: [
+        [built('web/site/brindel.wasm'), 'the web build'],
+        [CHROMIUM.executablePath, 'Chromium'],
         [program('brindel-standin'), 'the stand-in'],
     ],
     phone: [
@@ -62,6 +68,13 @@ const measures = {
     },
     async window(t) {
         console.log(`window_startup_s ${(await timeGuestToLobby(t)).toFixed(3)}`);
+    },
+    async idle(t) {
+        const { requests, drawing, pings } = await idleFrameRequests(t, 10_000);
+        // A lobby whose link had stopped would sleep as well.
+        if (pings < 5) throw new Error(`the lobby sent ${pings} pings in 10 s`);
+        console.error(`settled lobby: ${requests} animation frames asked for in 10 s, ${drawing} of them drew (the buttons' shimmer)`);
+        console.log(`idle_page_frames ${requests - drawing}`);
     },
     async phone(t) {
         const scenes = await phoneFrames(t);

@@ -4,6 +4,7 @@ import { setTimeout as pause } from 'node:timers/promises';
 import { DevToolsPage } from './devtools.js';
 import { eventually, PING, Site, startStandIn } from './harness.js';
 import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
+import { idleFrameRequests } from './phoneFrames.js';
 
 /** A phone on its side: its screen in page pixels, three true pixels to each. */
 const PHONE = { width: 844, height: 390 };
@@ -143,4 +144,11 @@ test('a hidden page draws nothing, and is still in step with the game when it sh
     await moveFromTheHead(player);
     await endTheTurn(player);
     assert.equal(times(page.received(), 'synchronize'), 0);
+});
+
+test('a settled lobby lets the phone sleep: it asks for no frame that draws nothing, and its link goes on', async (t) => {
+    // As the bench's limit of 20 in 10 s. The buttons' shimmer, which sweeps now and then, draws in its frames.
+    const { requests, drawing, pings } = await idleFrameRequests(t, 3_000);
+    assert.ok(requests - drawing <= 6, `${requests} animation frames asked for in 3 s, ${drawing} of which drew`);
+    assert.ok(pings >= 2, `${pings} pings in 3 s`);
 });

@@ -1,5 +1,5 @@
 import { setTimeout as pause } from 'node:timers/promises';
-import { eventually, Site, startStandIn } from './harness.js';
+import { eventually, PING, Site, startStandIn } from './harness.js';
 import { clickOn, enterLobby, HEAD, onBoard, playFirstMoveFromLobby, rollByThemselves, tryEveryPoint } from './mainRoad.js';
 
 /** How many times slower than the machine's a phone's processor is taken to be. */
@@ -16,6 +16,9 @@ const TURNS = 4;
 const TUMBLE_MS = 1_300;
 /** Between two steps of the pointer or the wheel, about a frame's time. */
 const STEP_MS = 16;
+
+/** From the last click in the lobby to its rest. */
+const SETTLING_MS = 5_000;
 
 const times = (text, word) => text.split(word).length - 1;
 
@@ -132,6 +135,50 @@ export async function phoneFrames(t) {
 }
 
 /**
+ * From before the page's own scripts: counts in `frameRequests` the page's requests for an animation frame, and in
+ * `drawingFrames` those whose frame drew on the canvas.
+ */
+function countFrameRequests() {
+    Object.assign(window, { frameRequests: 0, drawingFrames: 0 });
+    let draws = 0;
+    for (const name of ['clear', 'drawElements']) {
+        const call = WebGLRenderingContext.prototype[name];
+        WebGLRenderingContext.prototype[name] = function (...values) {
+            ++draws;
+            return call.apply(this, values);
+        };
+    }
+    const request = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => {
+        ++window.frameRequests;
+        return request.call(window, (time) => {
+            const before = draws;
+            callback(time);
+            if (draws > before) ++window.drawingFrames;
+        });
+    };
+}
+
+/**
+ * Takes a new player to the lobby and lets it settle, then counts for `ms` the page's requests for an animation
+ * frame, those of them that drew, and the pings sent meanwhile. Resolves to `{ requests, drawing, pings }`.
+ */
+export async function idleFrameRequests(t, ms) {
+    const site = await Site.open(t, await startStandIn(t, ['--seed', '1']));
+    const player = playerAt(site);
+    await site.page.addInitScript(countFrameRequests);
+    await site.load();
+    await enterLobby(player);
+    // The daily bonus's dialog slides away, and the lobby's doors come in.
+    await pause(SETTLING_MS);
+    const count = async () => [...(await site.page.evaluate('[frameRequests, drawingFrames]')), times(player.sent(), PING)];
+    const before = await count();
+    await pause(ms);
+    const [requests, drawing, pings] = (await count()).map((value, index) => value - before[index]);
+    return { requests, drawing, pings };
+}
+
+/**
  * The drawn frames of the page's main thread (CrRendererMain), by the scene within whose bounds the frame's
  * rendering begins, from the trace's `events`; each has `ms`, the thread's time in its tasks, and `wallMs`:
  * - a task is an outermost complete event of the category `toplevel` on that thread (`ThreadControllerImpl::RunTask`,
@@ -155,6 +202,7 @@ export function framesOf(events) {
         const last = tasks.at(-1);
         if (!last || event.ts >= last.ts + last.dur) tasks.push(event);
     }
+    if (!tasks.some(({ tdur }) => tdur !== undefined)) throw new Error('the trace holds no thread times');
     const drawn = new Set(events.filter(({ name }) => name === 'ActivateLayerTree').map(({ args }) => args.frameId));
 
     const scenes = {};
@@ -178,9 +226,9 @@ export function framesOf(events) {
         const frame = { ms: 0, wallMs: 0 };
         for (; next < tasks.length && tasks[next].ts + tasks[next].dur <= end; ++next) {
             const { ts, dur, tdur } = tasks[next];
-            if (tdur === undefined) throw new Error('the trace holds no thread times');
             if (ts + dur <= previousEnd) continue;
-            frame.ms += tdur / 1000;
+            // Chromium leaves out the thread time of some tasks of a microsecond or so: their wall time bounds it.
+            frame.ms += (tdur ?? dur) / 1000;
             frame.wallMs += dur / 1000;
         }
         previousEnd = end;

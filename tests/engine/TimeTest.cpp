@@ -46,7 +46,9 @@ TEST_F(Time, ATweenStartsFromWhereTheNodeStandsAfterItsDelayAndLandsExactly) {
     Node& node = scene.add();
     int completed = 0;
     const Handle moving = tween(node, 1000, {.x = 300.3F, .delay = 500, .onComplete = [&] { ++completed; }});
+    const int frames = world.window().frames;
     world.advance(400);
+    EXPECT_LE(world.window().frames - frames, 1) << "the delay keeps the loop asleep";
     node.setPosition(100, 7);
     world.advance(600);
     EXPECT_NEAR(node.x(), 200, 4);
@@ -61,11 +63,16 @@ TEST_F(Time, ATweenEndsSilentlyWithItsNodeOrItsHandle) {
     Node& node = scene.add();
     const Handle orphan = tween(node, 100, {.alpha = 0, .onComplete = unexpected});
     node.removeFromParent();
+    Node& other = scene.add();
+    Handle waiting = tween(other, 100, {.x = 5, .delay = 200, .onComplete = unexpected});
+    world.advance(100);
+    waiting.reset();
     Handle dropped;
     dropped = animate(
         0, Easing::LINEAR, [&](float) { dropped.reset(); }, unexpected);
     world.advance(500);
 
+    EXPECT_EQ(other.x(), 0);
     EXPECT_EQ(world.window().nextFrame(), support::FakeClock::NEVER);
 }
 

@@ -76,6 +76,7 @@ std::vector<Figure> realFigures() {
     const auto phone = std::make_shared<Script>("phone");
     const auto textures = std::make_shared<Script>("textures");
     const auto memory = std::make_shared<Script>("memory");
+    const auto idle = std::make_shared<Script>("idle");
     const auto figure = [](const std::shared_ptr<Script>& measure, const char* name) {
         return [measure, name] { return measure->figure(name); };
     };
@@ -92,6 +93,7 @@ std::vector<Figure> realFigures() {
         {"page_phone_lobby_texture_mb", 50, figure(textures, "page_phone_lobby_texture_mb")},
         {"page_phone_walk_texture_mb", 110, figure(textures, "page_phone_walk_texture_mb")},
         {"window_lobby_rss_mb", 180, figure(memory, "window_lobby_rss_mb")},
+        {"idle_page_frames", 20, figure(idle, "idle_page_frames")},
     };
 }
 

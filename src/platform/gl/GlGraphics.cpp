@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -248,16 +249,25 @@ void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, s
 
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    // Each call costs a page a trip through its bindings, so what stays as it was is not set again: the indices
+    // reach as many quads from where the attributes point as a batch may hold, which most frames never pass.
+    std::optional<std::size_t> pointedAt;
+    std::optional<PixelRect> scissor;
     for (const Batch& batch : batches) {
         Program* program = programFor(batch);
         if (program == nullptr) return;
         use(*program, window);
         for (std::size_t slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, batch.textures[slot]);
         if (batch.mask != 0) bindTexture(MASK_UNIT, batch.mask);
-        const PixelRect& box = batch.scissor;
-        glScissor(box.x, window.height - box.y - box.height, box.width, box.height);
-        pointAttributesAt(batch.firstQuad);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (scissor != batch.scissor) {
+            const PixelRect& box = *(scissor = batch.scissor);
+            glScissor(box.x, window.height - box.y - box.height, box.width, box.height);
+        }
+        const std::size_t base = batch.firstQuad + batch.quadCount <= Batch::MAX_QUADS ? 0 : batch.firstQuad;
+        if (pointedAt != base) pointAttributesAt(*(pointedAt = base));
+        const std::uintptr_t firstIndex = (batch.firstQuad - base) * 6 * sizeof(GLushort);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex));
     }
 }
 

@@ -20,7 +20,8 @@ void deliver(int id, const Value& argument) {
     const auto found = callbacks.find(id);
     if (found == callbacks.end()) return;
     guarded([&, callback = found->second] { (*callback)(argument); });
-    current().window().wakeIn(0);
+    // Most messages change nothing on screen, and what does asks for a display frame by itself.
+    service("frames").call<void>("soon");
 }
 
 template <typename Container>

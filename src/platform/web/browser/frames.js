@@ -7,7 +7,9 @@ const BACKSTOP_MS = 5 * HIDDEN_FRAME_MS;
 /**
  * The frame loop: one frame for all that was asked for, and nothing at all while nothing is. A display frame asked
  * for stays asked for until it runs, however often it is asked for again; timers are set only when what is due
- * changes, since setting and clearing them each frame is much of a slow phone's frame.
+ * changes, since setting and clearing them each frame is much of a slow phone's frame. What falls due at a time runs
+ * in its timer, without a display frame, which would keep a phone awake for a ping or a clock's tick: a frame that
+ * draws there is shown with the next display frame all the same, and one that goes on moving asks for that.
  */
 export class Frames {
     #run;
@@ -20,6 +22,7 @@ export class Frames {
     #request = 0;
     #requestedAt = 0;
     #backstop = 0;
+    #soon = 0;
 
     constructor(run) {
         this.#run = run;
@@ -32,6 +35,21 @@ export class Frames {
         this.#due = due;
         this.#schedule();
     }
+
+    /**
+     * A frame soon, in a task of its own, after a message or an event that may have changed nothing on screen. What
+     * it did change has asked for a display frame by itself, and then that frame is the one.
+     */
+    soon() {
+        if (document.hidden) return this.wakeIn(0);
+        if (this.#soon !== 0 || this.#due <= performance.now()) return;
+        this.#soon = setTimeout(this.#soonFrame, 0);
+    }
+
+    #soonFrame = () => {
+        this.#soon = 0;
+        if (this.#request === 0) this.#frame();
+    };
 
     #schedule = () => {
         const now = performance.now();
@@ -59,7 +77,12 @@ export class Frames {
 
     #look = () => {
         this.#timer = 0;
-        this.#schedule();
+        // While a display frame is on its way, that one runs what is due.
+        if (this.#request === 0 && this.#due <= performance.now()) {
+            this.#frame();
+        } else {
+            this.#schedule();
+        }
     };
 
     #clearTimer() {
