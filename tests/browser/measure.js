@@ -25,36 +25,17 @@ class Ending {
     }
 }
 
-const needs = {
-    visits: [
-        [built('web/site/brindel.wasm'), 'the web build'],
-        [CHROMIUM.executablePath, 'Chromium'],
-        [program('brindel-standin'), 'the stand-in'],
-    ],
-    window: [
-        [program('brindel'), 'the desktop client'],
-        [program('brindel-standin'), 'the stand-in'],
-    ],
-    idle: [
-        [built('web/site/brindel.wasm'), 'the web build'],
-        [CHROMIUM.executablePath, 'Chromium'],
-        [program('brindel-standin'), 'the stand-in'],
-    ],
-    phone: [
-        [built('web/site/brindel.wasm'), 'the web build'],
-        [CHROMIUM.executablePath, 'Chromium'],
-        [program('brindel-standin'), 'the stand-in'],
-    ],
-    textures: [
-        [built('web/site/brindel.wasm'), 'the web build'],
-        [CHROMIUM.executablePath, 'Chromium'],
-        [program('brindel-standin'), 'the stand-in'],
-    ],
-    memory: [
-        [program('brindel'), 'the desktop client'],
-        [program('brindel-standin'), 'the stand-in'],
-    ],
-};
+/** What the page's measures need, and what the desktop window's need. */
+const page = [
+    [built('web/site/brindel.wasm'), 'the web build'],
+    [CHROMIUM.executablePath, 'Chromium'],
+    [program('brindel-standin'), 'the stand-in'],
+];
+const desktop = [
+    [program('brindel'), 'the desktop client'],
+    [program('brindel-standin'), 'the stand-in'],
+];
+const needs = { visits: page, window: desktop, idle: page, phone: page, textures: page, memory: desktop };
 
 const measures = {
     async visits(t) {
