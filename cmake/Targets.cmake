@@ -8,8 +8,13 @@ function(brindel_glob_path variable path)
 endfunction()
 
 # brindel_glob(<variable> <pattern>...): the files that match the patterns, which are relative to the current source
-# folder and have their wildcards in the last part.
+# folder and have their wildcards in the last part. With RECURSE first, folders below are searched too.
 function(brindel_glob variable)
+    set(mode GLOB)
+    if(ARGV1 STREQUAL "RECURSE")
+        set(mode GLOB_RECURSE)
+        list(POP_FRONT ARGN)
+    endif()
     set(patterns)
     foreach(pattern IN LISTS ARGN)
         cmake_path(GET pattern PARENT_PATH folder)
@@ -17,19 +22,15 @@ function(brindel_glob variable)
         brindel_glob_path(folder "${folder}")
         list(APPEND patterns "${folder}/${name}")
     endforeach()
-    file(GLOB files CONFIGURE_DEPENDS ${patterns})
+    file(${mode} files CONFIGURE_DEPENDS ${patterns})
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
 # brindel_sources(<variable> <folder>...): every .cpp below the folders, which are relative to the current source
 # folder.
 function(brindel_sources variable)
-    set(patterns)
-    foreach(folder IN LISTS ARGN)
-        brindel_glob_path(folder "${folder}")
-        list(APPEND patterns "${folder}/*.cpp")
-    endforeach()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(TRANSFORM ARGN APPEND "/*.cpp")
+    brindel_glob(sources RECURSE ${ARGN})
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
