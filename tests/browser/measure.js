@@ -1,7 +1,8 @@
 // Times the real programs for brindel-bench, and prints one "name value" line for each figure:
 // node measure.js visits   the plain page over a phone's link, a first visit and a return visit
 // node measure.js window   the desktop client's window, from a click on the guest button to the lobby
-// node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's
+// node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's, and the
+//                          longest as the result dialog opens
 // node measure.js textures the page's textures, counted at WebGL, at the lobby and over a walk, on a desktop and a phone
 // node measure.js memory   the desktop client's resident memory at the lobby, in a window
 // node measure.js idle     the page's requests for an animation frame in a settled lobby
@@ -61,12 +62,15 @@ const measures = {
         const scenes = await phoneFrames(t);
         const at = (frames, share, time = 'ms') => percentile(frames.map((frame) => frame[time]), share).toFixed(1);
         for (const [scene, frames] of Object.entries(scenes)) {
-            // A scene whose frames draw nothing would pass for a cheap one.
-            if (frames.length < 20) throw new Error(`the scene ${scene} drew ${frames.length} frames`);
+            // A scene whose frames draw nothing would pass for a cheap one. The result dialog draws a few: its
+            // coming, then its countdown once a second.
+            if (frames.length < (scene === 'result' ? 3 : 20)) throw new Error(`the scene ${scene} drew ${frames.length} frames`);
             const wall = `${at(frames, 0.5, 'wallMs')} and ${at(frames, 0.95, 'wallMs')} ms`;
-            console.error(`${scene}: ${frames.length} frames drawn, median ${at(frames, 0.5)} ms; by the wall clock ${wall}`);
+            const longest = `${at(frames, 1)} ms (${at(frames, 1, 'wallMs')} ms by the wall clock)`;
+            console.error(`${scene}: ${frames.length} frames drawn, median ${at(frames, 0.5)} ms; by the wall clock ${wall}; the longest ${longest}`);
         }
-        for (const scene of ['drag', 'dice', 'list']) console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
+        for (const scene of ['drag', 'dice', 'list', 'market']) console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
+        console.log(`phone_result_longest_ms ${at(scenes.result, 1)}`);
     },
     async textures(t) {
         for (const [name, screen] of [['desktop', { width: 1200, height: 900, ratio: 1 }], ['phone', { width: 844, height: 390, ratio: 3 }]]) {

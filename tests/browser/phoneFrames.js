@@ -1,6 +1,15 @@
 import { setTimeout as pause } from 'node:timers/promises';
 import { eventually, PING, Site, startStandIn } from './harness.js';
-import { clickOn, enterLobby, HEAD, onBoard, playFirstMoveFromLobby, rollByThemselves, tryEveryPoint } from './mainRoad.js';
+import {
+    clickOn,
+    clickOnDialog,
+    enterLobby,
+    HEAD,
+    onBoard,
+    playFirstMoveFromLobby,
+    rollByThemselves,
+    tryEveryPoint,
+} from './mainRoad.js';
 
 /** How many times slower than the machine's a phone's processor is taken to be. */
 const SLOWDOWN = 4;
@@ -16,6 +25,19 @@ const TURNS = 4;
 const TUMBLE_MS = 1_300;
 /** Between two steps of the pointer or the wheel, about a frame's time. */
 const STEP_MS = 16;
+
+/** The market's dialog stands below the header; a point of its template, in the page's design. */
+const inMarket = ([x, y]) => [14 + x, 63 + y];
+const AVATAR_TAB = inMarket([126, 130]);
+const MARKET_CLOSE = inMarket([889, 41]);
+/** Where a finger takes the avatars' grid, on a portrait of its top row, and how far one swipe carries it. */
+const ON_THE_GRID = inMarket([740, 200]);
+const SWIPE = 200;
+/** The moves of one swipe, a frame apart, and the time its glide takes to come to rest. */
+const SWIPE_STEPS = 12;
+const GLIDE_MS = 700;
+/** From the click that ends the game to the result dialog settled in its place, and a little more. */
+const RESULT_MS = 3_000;
 
 /** From the last click in the lobby to its rest. */
 const SETTLING_MS = 5_000;
@@ -58,10 +80,11 @@ const around = ([x, y], step) => [x + 40 * Math.cos(step * 0.21), y + 40 * Math.
 
 /**
  * Plays the scenes in a Chromium whose processor is slowed `SLOWDOWN` times, while the DevTools protocol traces it:
- * the lobby's list of `TABLES` tables scrolled by the wheel, and at a quick game's table, for a few turns, the dice
- * tumbling after the player's roll and a checker carried round by the pointer. `t` is a test, or anything else
- * whose `after` takes what to do at the end. Resolves to the busy time of each drawn frame in milliseconds, by scene
- * (`list`, `dice`, `drag`), as `framesOf` tells it.
+ * the lobby's list of `TABLES` tables scrolled by the wheel; the market's avatars swiped by a held pointer, as a
+ * finger swipes them; at a quick game's table, for a few turns, the dice tumbling after the player's roll and a
+ * checker carried round by the pointer; and the game given up, from the click that ends it until its result dialog
+ * has settled. `t` is a test, or anything else whose `after` takes what to do at the end. Resolves to the busy time of
+ * each drawn frame in milliseconds, by scene (`list`, `market`, `dice`, `drag`, `result`), as `framesOf` tells it.
  */
 export async function phoneFrames(t) {
     const site = await Site.open(t, await startStandIn(t, ['--seed', '1', '--open-tables', String(TABLES)]));
@@ -108,6 +131,29 @@ export async function phoneFrames(t) {
     // The lobby's doors come back as the list slides away.
     await pause(2_000);
 
+    // The market's avatars, swiped a few pages on and back, twice, by a finger that lets go as it moves.
+    await clickOn(player, 'Room_Screen', 'Market');
+    await player.click(...AVATAR_TAB);
+    await pause(3_000);
+    const swipe = async (way) => {
+        const [x, y] = ON_THE_GRID;
+        await mouse('mouseMoved', [x, y]);
+        await mouse('mousePressed', [x, y]);
+        for (let step = 1; step <= SWIPE_STEPS; ++step) {
+            await mouse('mouseMoved', [x - (way * SWIPE * step) / SWIPE_STEPS, y]);
+            await pause(STEP_MS);
+        }
+        await mouse('mouseReleased', [x - way * SWIPE, y]);
+        await pause(GLIDE_MS);
+    };
+    await scene('market', async () => {
+        for (let round = 0; round < 2; ++round) {
+            for (const way of [1, 1, 1, -1, -1, -1]) await swipe(way);
+        }
+    });
+    await player.click(...MARKET_CLOSE);
+    await pause(1_000);
+
     await playFirstMoveFromLobby(player);
     await rollByThemselves(player);
     for (let turn = 0; turn < TURNS; ++turn) {
@@ -128,6 +174,16 @@ export async function phoneFrames(t) {
         await mouse('mouseMoved', onBoard(HEAD));
         await mouse('mouseReleased', onBoard(HEAD));
     }
+
+    // The player gives the game up, with a mars, which the sparring partner always takes: the game ends through the
+    // server's "finish", as when the last checker is borne off, and the result dialog opens.
+    await clickOn(player, 'Game_Screen', 'Quit_Button');
+    await pause(1_000);
+    await scene('result', async () => {
+        await clickOnDialog(player, 'Popup', 'Resign_Popup', 'Double_Option');
+        await eventually(() => player.received().includes('finish'));
+        await pause(RESULT_MS);
+    });
 
     await session.send('Tracing.end');
     await complete;

@@ -17,6 +17,9 @@ namespace {
 
 /// The most main-thread time of a frame on a phone's processor that leaves a mid phone room at 60 frames a second.
 constexpr double PHONE_FRAME_MS = 8;
+/// The longest frame of a dialog's opening on that processor: past it the browser counts a long task, and a tap's
+/// answer shows late enough to be seen.
+constexpr double PHONE_OPENING_MS = 50;
 
 /// One of the browser tests' measures of the real programs (tests/browser/measure.js), run once however many of
 /// its figures are asked for.
@@ -88,6 +91,8 @@ std::vector<Figure> realFigures() {
         {"phone_drag_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_drag_p95_ms")},
         {"phone_dice_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_dice_p95_ms")},
         {"phone_list_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_list_p95_ms")},
+        {"phone_market_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_market_p95_ms")},
+        {"phone_result_longest_ms", PHONE_OPENING_MS, figure(phone, "phone_result_longest_ms")},
         {"page_desktop_lobby_texture_mb", 37, figure(textures, "page_desktop_lobby_texture_mb")},
         {"page_desktop_walk_texture_mb", 110, figure(textures, "page_desktop_walk_texture_mb")},
         {"page_phone_lobby_texture_mb", 50, figure(textures, "page_phone_lobby_texture_mb")},
