@@ -65,6 +65,16 @@ std::optional<platform::Milliseconds> TextureStore::putAwayUnseen() {
     return next;
 }
 
+std::optional<platform::Bitmap> TextureStore::readBack(const Slot& slot) {
+    if (slot.shared || !holds(slot) || _graphics.isLost()) return std::nullopt;
+    return _graphics.readTexture(slot.texture, slot.textureSize);
+}
+
+void TextureStore::unpark(const Surface& surface) {
+    const auto found = std::find(_reloadable.begin(), _reloadable.end(), &surface);
+    if (found != _reloadable.end()) (*found)->unpark();
+}
+
 TextureStore::Slot TextureStore::store(const platform::Bitmap& bitmap) {
     if (_graphics.isLost()) return {};
     if (belongsInPage(bitmap)) return storeInPage(bitmap);
