@@ -78,7 +78,10 @@ void Surface::putAway() {
     // What the GPU can't give back stays there.
     if (!_parkable || !store || _format != platform::PixelFormat::RGBA8) return;
     _parked = store->readBack(_slot);
-    if (!_parked) return;
+    if (!_parked) {
+        _parkable = false;
+        return;
+    }
     clear();
     _putAway = true;
 }

@@ -41,6 +41,8 @@ public:
     /// Out of video memory, till `reload` brings the pixels back or a frame wants the parked ones.
     void putAway();
     bool isPutAway() const { return _putAway; }
+    /// Whether putting it away reads its pixels back from the GPU.
+    bool isParkable() const { return _parkable && !_reload; }
 
     /// False before `assign`, for a bitmap without pixels, and after a lost context.
     bool isResident() const;
