@@ -83,6 +83,8 @@ struct Engine::Parts {
     TouchRouter touches{stage.root(), window};
     DrawList shown;
     DrawList next;
+    /// For `prepare`.
+    DrawList rehearsal;
     std::vector<Handle> listeners;
     Handle putAway;
     platform::Milliseconds putAwayDue = NEVER;
@@ -129,7 +131,14 @@ void Engine::frame() {
     Parts& parts = *_parts;
     parts.inFrame = true;
     parts.scheduler.runTimers();
-    if (parts.running) parts.scheduler.runTickers();
+    // While the screen keeps its last picture for one that is on its way back, motion waits with it: the first
+    // frame shown is where each animation stood, and a tween that had just begun is seen from its start.
+    const auto waiting = [&parts] { return parts.lacking && parts.inSight && !parts.graphics.isLost(); };
+    if (parts.running && waiting()) {
+        parts.scheduler.holdTickers();
+    } else if (parts.running) {
+        parts.scheduler.runTickers();
+    }
 
     const auto mustCompose = [&parts] {
         return parts.running && parts.inSight && parts.stage.isDirty() && !parts.graphics.isLost();
@@ -155,9 +164,19 @@ void Engine::frame() {
 
     if (mustCompose()) {
         parts.window.wakeIn(0);
-    } else if (const auto delay = parts.scheduler.nextDelay(parts.running)) {
+    } else if (const auto delay = parts.scheduler.nextDelay(parts.running && !waiting())) {
         parts.window.wakeIn(*delay);
     }
+}
+
+void Engine::prepare(Node& node) {
+    Parts& parts = *_parts;
+    // Nothing of this goes to the screen, wherever it lies; the frames count what they lack themselves.
+    constexpr float ANYWHERE = 1e6F;
+    parts.rehearsal.reset(parts.window.size());
+    Painter painter(parts.rehearsal, Rect{-ANYWHERE, -ANYWHERE, 2 * ANYWHERE, 2 * ANYWHERE}, parts.scene.scaleX());
+    painter.paintAsShown(node);
+    parts.rehearsal.reset(parts.window.size());
 }
 
 void Engine::drawNow() {

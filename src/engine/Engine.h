@@ -51,6 +51,10 @@ public:
 
     /// Draws at once, changed or not, without presenting: for a screenshot.
     void drawNow();
+    /// Asks back into video memory what `node` and its children would draw if shown, whether or not it is on the
+    /// stage or visible itself: for a screen or a dialog that is about to be shown, so that its first frame need not
+    /// wait for its pictures. Parked ones come back at once, the others as soon as they are decoded.
+    void prepare(Node& node);
 
     Scheduler& scheduler();
     const std::shared_ptr<TextureStore>& textures();

@@ -49,6 +49,13 @@ void Painter::paintTree(Node& node) {
     _state = outer;
 }
 
+void Painter::paintAsShown(Node& node) {
+    const State outer = _state;
+    _state.transform = outer.transform * node.transform();
+    paintContent(node);
+    _state = outer;
+}
+
 void Painter::paintContent(Node& node) {
     node.paint(*this);
     // By index: a scroll view that settles as it is painted tells its listeners, who may change the tree.

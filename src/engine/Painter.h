@@ -20,6 +20,8 @@ public:
     Painter(DrawList& list, const Rect& window, float viewportScale);
 
     void paintTree(Node& node);
+    /// As `paintTree`, though the node itself be hidden or transparent; its children are painted as they stand.
+    void paintAsShown(Node& node);
 
     /// From the painted node's coordinates to the window's.
     const Matrix& transform() const { return _state.transform; }

@@ -67,6 +67,11 @@ void Scheduler::runTickers() {
     sweep(_tickers);
 }
 
+void Scheduler::holdTickers() {
+    const Milliseconds time = now();
+    for (const auto& ticker : _tickers) ticker->time = time;
+}
+
 void Scheduler::sweep(Tasks& tasks) {
     // What a callback has captured may add or cancel tasks as it is destroyed, so that happens before the erasing.
     for (std::size_t i = 0; i < tasks.size(); ++i) {

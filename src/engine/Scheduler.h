@@ -27,6 +27,8 @@ public:
     /// Whatever these callbacks add waits for the next call.
     void runTimers();
     void runTickers();
+    /// The per-frame callbacks wait: the time until they next run counts only from now.
+    void holdTickers();
 
     /// The time until a callback is due; nothing if none is waiting.
     std::optional<Milliseconds> nextDelay(bool withTickers) const;

@@ -11,7 +11,7 @@ Surface::Surface() : _store(Engine::current().textures()) {}
 
 Surface::~Surface() {
     clear();
-    if (const auto store = _store.lock(); store && _reload) store->withdraw(*this);
+    if (const auto store = _store.lock(); store && (_reload || _parkable)) store->withdraw(*this);
 }
 
 void Surface::assign(platform::Bitmap bitmap, Fit fit) {
@@ -19,14 +19,20 @@ void Surface::assign(platform::Bitmap bitmap, Fit fit) {
     _extent = toRect({0, 0, bitmap.width, bitmap.height});
     _putAway = false;
     _reloading = false;
+    _parked.reset();
     if (!store || _extent.isEmpty()) return clear();
     _lastWanted = store->now();
 
     const int limit = fit.maxSide > 0 ? std::min(fit.maxSide, store->maxSide()) : store->maxSide();
     while (std::max(bitmap.width, bitmap.height) > std::max(limit, 1)) bitmap = halved(bitmap);
     if (fit.opaque && isOpaque(bitmap)) bitmap = dithered565(bitmap);
+    place(*store, bitmap);
+}
+
+void Surface::place(TextureStore& store, const platform::Bitmap& bitmap) {
     // The new place first: releasing the old one may free a page that would then be made again.
-    store->release(std::exchange(_slot, store->store(bitmap)));
+    store.release(std::exchange(_slot, store.store(bitmap)));
+    _format = bitmap.format;
     if (!isResident()) return;
 
     const Rect area = toRect(_slot.area);
@@ -45,8 +51,15 @@ void Surface::clear() {
 void Surface::setReloader(std::function<void()> reload) {
     const auto store = _store.lock();
     if (!store) return;
-    if (!_reload) store->enrol(*this);
+    if (!_reload && !_parkable) store->enrol(*this);
     _reload = std::move(reload);
+}
+
+void Surface::setParkable() {
+    const auto store = _store.lock();
+    if (!store) return;
+    if (!_reload && !_parkable) store->enrol(*this);
+    _parkable = true;
 }
 
 void Surface::giveUp() {
@@ -55,9 +68,31 @@ void Surface::giveUp() {
 }
 
 void Surface::putAway() {
-    if (!_reload || _putAway) return;
+    if (_putAway) return;
+    if (_reload) {
+        clear();
+        _putAway = true;
+        return;
+    }
+    const auto store = _store.lock();
+    // What the GPU can't give back stays there.
+    if (!_parkable || !store || _format != platform::PixelFormat::RGBA8) return;
+    _parked = store->readBack(_slot);
+    if (!_parked) {
+        _parkable = false;
+        return;
+    }
     clear();
     _putAway = true;
+}
+
+void Surface::unpark() {
+    const auto store = _store.lock();
+    if (!store || !_parked) return;
+    const platform::Bitmap bitmap = std::move(*_parked);
+    _parked.reset();
+    _putAway = false;
+    place(*store, bitmap);
 }
 
 bool Surface::isResident() const {
@@ -69,7 +104,9 @@ bool Surface::isReadyToDraw() const {
     const auto store = _store.lock();
     if (!store) return false;
     _lastWanted = store->now();
-    if (_putAway) {
+    if (_putAway && _parked) {
+        store->unpark(*this);
+    } else if (_putAway) {
         store->noteLacking();
         // A reloader may answer at once, and so change this surface; the frame counts it as lacking all the same.
         if (!std::exchange(_reloading, true)) _reload();

@@ -20,7 +20,11 @@ public:
         _emptied = Engine::current().textures()->emptied.connect([this] {
             if (!surface.isPutAway()) decodeAgain();
         });
-        if (options.reloadable) surface.setReloader([this] { decodeAgain(); });
+        if (options.reloadable) {
+            surface.setReloader([this] { decodeAgain(); });
+        } else if (options.parkable) {
+            surface.setParkable();
+        }
     }
 
     Surface surface;

@@ -38,6 +38,9 @@ struct DecodeOptions {
     /// The picture may leave video memory while no frame draws it, and is decoded again from its file's bytes,
     /// which it keeps, before a frame shows it again.
     bool reloadable = false;
+    /// For a picture that is decoded only once: while no frame draws it, its pixels may wait in main memory
+    /// instead of video memory, and they go back within the frame that wants them.
+    bool parkable = false;
     /// An opaque picture is held in dithered RGB565, at half the memory; one with any transparency is not.
     bool opaque = false;
 };

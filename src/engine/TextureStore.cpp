@@ -11,6 +11,7 @@ namespace {
 constexpr int PAGE_SIDE = 1024;
 constexpr int MAX_SHARED_HEIGHT = 320;
 constexpr int MAX_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
+constexpr platform::Milliseconds NEXT_READ_MS = 20;
 
 bool belongsInPage(const platform::Bitmap& bitmap) {
     return bitmap.format == platform::PixelFormat::RGBA8 && bitmap.width + 2 <= PAGE_SIDE &&
@@ -51,18 +52,32 @@ bool TextureStore::endFrame() {
 
 std::optional<platform::Milliseconds> TextureStore::putAwayUnseen() {
     std::optional<platform::Milliseconds> next;
+    bool readBack = false;
     for (Surface* surface : _reloadable) {
         if (surface->isPutAway() || !surface->isResident()) continue;
         // What the last frame drew is on the screen, however long ago that was.
         if (surface->lastWanted() >= _lastFrame) continue;
         const platform::Milliseconds left = surface->lastWanted() + UNSEEN_MS - now();
-        if (left <= 0) {
-            surface->putAway();
-        } else {
+        if (left > 0) {
             next = std::min(next.value_or(left), left);
+        } else if (surface->isParkable() && std::exchange(readBack, true)) {
+            // One read from the GPU a frame or so, so that no frame waits for several.
+            next = std::min(next.value_or(NEXT_READ_MS), NEXT_READ_MS);
+        } else {
+            surface->putAway();
         }
     }
     return next;
+}
+
+std::optional<platform::Bitmap> TextureStore::readBack(const Slot& slot) {
+    if (slot.shared || !holds(slot) || _graphics.isLost()) return std::nullopt;
+    return _graphics.readTexture(slot.texture, slot.textureSize);
+}
+
+void TextureStore::unpark(const Surface& surface) {
+    const auto found = std::find(_reloadable.begin(), _reloadable.end(), &surface);
+    if (found != _reloadable.end()) (*found)->unpark();
 }
 
 TextureStore::Slot TextureStore::store(const platform::Bitmap& bitmap) {

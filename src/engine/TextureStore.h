@@ -16,7 +16,9 @@ class Surface;
 ///
 /// Surfaces that can be made again from what their owner holds (`Surface::setReloader`) leave video memory when
 /// no frame has drawn them for `UNSEEN_MS`. A frame that wants one of them back lacks it until it has been
-/// reloaded, and the engine then keeps the picture on the screen as it was.
+/// reloaded, and the engine then keeps the picture on the screen as it was. Those that can't be made again but
+/// may be parked (`Surface::setParkable`) leave it for main memory alike, and go back within the frame that
+/// wants them.
 class TextureStore {
 public:
     /// Where one bitmap lies.
@@ -53,6 +55,10 @@ public:
     bool endFrame();
     /// For a surface that a frame wants while it is out of video memory.
     void noteLacking() { ++_lacking; }
+    /// The pixels of a texture of its own, for parking; nothing for a shared page, or where the GPU can't give them.
+    std::optional<platform::Bitmap> readBack(const Slot& slot);
+    /// Puts a surface's parked pixels back into video memory.
+    void unpark(const Surface& surface);
     /// Takes out of video memory what the last frame did not draw and no frame has drawn for `UNSEEN_MS`.
     /// Answers when to ask again, if anything that may leave is still held.
     std::optional<platform::Milliseconds> putAwayUnseen();
@@ -72,6 +78,7 @@ private:
 
     platform::Graphics& _graphics;
     const platform::Clock& _clock;
+    /// Those that may leave video memory.
     std::vector<Surface*> _reloadable;
     platform::Milliseconds _lastFrame = -1;
     int _lacking = 0;

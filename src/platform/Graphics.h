@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/Signal.h"
@@ -59,6 +60,9 @@ public:
     /// Copies the bitmap into the texture, with its corner at (x, y); it must fit, and be of the texture's format.
     virtual void upload(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
+    /// The pixels of an RGBA8 texture of this size, for main memory to hold while the texture is gone; nothing
+    /// where the GPU can't give them.
+    virtual std::optional<Bitmap> readTexture(TextureId, PixelSize) { return std::nullopt; }
 
     /// Clears the window to black and draws the batches in order.
     virtual void drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) = 0;

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 #include "engine/Image.h"
+#include "engine/Surface.h"
 #include "engine/TextField.h"
+#include "engine/TextureStore.h"
 #include "support/PixelPlatform.h"
 
 namespace engine {
@@ -120,6 +122,24 @@ TEST_F(Pixels, AnOpaquePictureInSixteenBitsKeepsItsGradientAndATransparentOneIts
     EXPECT_LT(worst, 1.5);
     EXPECT_EQ(at(10, 320), RED);
     EXPECT_EQ(at(50, 320), GREEN);
+}
+
+TEST_F(Pixels, APictureParkedInMainMemoryComesBackAsItWas) {
+    quadIn(scene, {0, 0, 400, 400}, BLUE);
+    const auto colorOf = [](int x, int y) { return y < 100 ? RED : x < 200 ? GREEN : BLACK; };
+    auto& clip = scene.add<Image>(painted(400, colorOf, {.parkable = true}));
+    clip.setSize(200, 200);
+    quadIn(scene, {300, 0, 10, 10}, GREEN);
+    shoot();
+    const std::vector<Color> before{at(10, 10), at(10, 150), at(150, 150), at(305, 5)};
+    ASSERT_EQ(before, (std::vector<Color>{RED, GREEN, BLUE, GREEN}));
+
+    clip.setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    ASSERT_FALSE(clip.texture().surface()->isResident());
+    clip.setVisible(true);
+    shoot();
+    EXPECT_EQ((std::vector<Color>{at(10, 10), at(10, 150), at(150, 150), at(305, 5)}), before);
 }
 
 TEST_F(Pixels, ClipsCutUprightAndTurnedNodesAlike) {

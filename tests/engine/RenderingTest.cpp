@@ -153,6 +153,88 @@ TEST_F(Rendering, APictureThatNoFrameDrawsLeavesVideoMemoryAndIsBackBeforeAFrame
     EXPECT_EQ(graphics.textureBytes(), both);
 }
 
+TEST_F(Rendering, ATweenThatBeginsWhileItsPictureComesBackIsFirstSeenFromItsStart) {
+    auto& dialog = scene.add<Image>(decoded(support::FakeImageCodec::png(400, 300), {.reloadable = true}));
+    Quad& clock = quadIn(scene, {0, 500, 10, 10});
+    const Handle ticking = tween(clock, 100'000, {.x = 700});
+    dialog.setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    ASSERT_EQ(graphics.textureBytes(), 0U);
+
+    world.fakeImages().decodeTime = 80;
+    dialog.setVisible(true);
+    dialog.setX(100);
+    const Handle opening = tween(dialog, 300, {.x = 400});
+    const float started = clock.x();
+    const int frames = graphics.framesDrawn();
+    while (graphics.framesDrawn() == frames) world.advance(1);
+
+    EXPECT_EQ(graphics.quads(), 2U);
+    // The first frame shown may be one frame into the motion, no more.
+    EXPECT_LT(graphics.vertices().front().x, 100 + 300 * 20 / 300.0F) << "the opening's first frames are lost";
+    EXPECT_LT(clock.x() - started, 700 * 20 / 100'000.0F) << "what moves meanwhile waits as well";
+    world.advance(400);
+    EXPECT_EQ(dialog.x(), 400);
+}
+
+TEST_F(Rendering, WhatAHiddenScreenDrawsCanBeAskedBackAheadOfItsFirstFrame) {
+    Node& screen = scene.add();
+    screen.add<Image>(decoded(support::FakeImageCodec::png(400, 300), {.reloadable = true}));
+    screen.add<Image>(decoded(support::FakeImageCodec::png(600, 300), {.parkable = true}));
+    world.advance(100);
+    const std::size_t both = graphics.textureBytes();
+    screen.setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    ASSERT_EQ(graphics.textureBytes(), 0U);
+
+    world.fakeImages().decodeTime = 80;
+    engine.prepare(screen);
+    EXPECT_EQ(graphics.textureBytes(), 600U * 300 * 4) << "parked pixels come back at once";
+    world.advance(100);
+    EXPECT_EQ(graphics.textureBytes(), both);
+
+    const int frames = graphics.framesDrawn();
+    screen.setVisible(true);
+    world.advance(20);
+    EXPECT_EQ(graphics.framesDrawn(), frames + 1);
+    EXPECT_EQ(graphics.quads(), 2U);
+}
+
+TEST_F(Rendering, APictureDecodedOnceWaitsInMainMemoryWhileNoFrameDrawsIt) {
+    auto& clip = scene.add<Image>(decoded(support::FakeImageCodec::png(760, 1368), {.parkable = true}));
+    auto& small = scene.add<Image>(decoded(support::FakeImageCodec::png(40, 40), {.parkable = true}));
+    world.advance(100);
+    const std::size_t both = graphics.textureBytes();
+
+    clip.setVisible(false);
+    small.setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    EXPECT_EQ(graphics.textureBytes(), both - 760 * 1368 * 4) << "a picture of its own leaves; one in a page stays";
+    EXPECT_EQ(graphics.reads(), 1);
+
+    // No decode brings it back, and no frame waits for it.
+    world.fakeImages().decodeTime = 1'000'000;
+    clip.setVisible(true);
+    small.setVisible(true);
+    const int frames = graphics.framesDrawn();
+    world.advance(20);
+    EXPECT_EQ(graphics.framesDrawn(), frames + 1);
+    EXPECT_EQ(graphics.quads(), 2U);
+    EXPECT_EQ(graphics.textureBytes(), both);
+
+    // A lost context meanwhile leaves the parked pixels as they are.
+    clip.setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    world.fakeImages().decodeTime = 0;
+    graphics.loseContext();
+    graphics.restoreContext();
+    world.advance(100);
+    clip.setVisible(true);
+    world.advance(20);
+    EXPECT_EQ(graphics.quads(), 2U);
+    EXPECT_EQ(graphics.textureBytes(), both);
+}
+
 TEST_F(Rendering, AnOpaquePictureTakesHalfTheMemory) {
     {
         const Texture sky = decoded(support::FakeImageCodec::png(1000, 800), {.opaque = true});

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/TextureStore.h"
 #include "support/ClientTest.h"
 
 namespace game {
@@ -63,6 +64,24 @@ TEST_F(Rewards, TheRewardsAlwaysFollowTheLevelShown) {
     }
     tap("Yellow_Button");
     EXPECT_FALSE(isOpen(PopupId::LEVEL_UP));
+}
+
+TEST_F(Rewards, ADialogWhosePicturesComeBackFromTheirFilesIsFirstSeenAtTheStartOfItsEntrance) {
+    logIn();
+    wait(engine::TextureStore::UNSEEN_MS + 500);
+    support::FakePlatform& device = platform();
+    const std::size_t lobbyBytes = device.fakeGraphics().textureBytes();
+    device.fakeImages().decodeTime = 60;
+
+    popupManager().openPopup(LevelUpArgs{5});
+    const double opened = device.clock().now();
+    const int frames = device.fakeGraphics().framesDrawn();
+    while (device.fakeGraphics().framesDrawn() == frames) wait(1);
+
+    ASSERT_GT(device.fakeGraphics().textureBytes(), lobbyBytes) << "the dialog's atlas had left video memory";
+    EXPECT_GE(device.clock().now() - opened, 60) << "the first frame did not wait for it";
+    // The medal springs up from 0.3 of its size over 550 ms; a frame of motion takes it to about 0.45.
+    EXPECT_LT(node("Level_Medal").scaleX(), 0.5F) << "the entrance's first frames are lost";
 }
 
 TEST_F(Rewards, OnlyFacebookPlayersAboveLevelThreeAreOfferedAPost) {

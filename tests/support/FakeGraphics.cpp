@@ -10,6 +10,7 @@ using namespace platform;
 TextureId FakeGraphics::createTexture(PixelSize size, PixelFormat format) {
     if (_lost) return 0;
     _textures[++_lastId] = {size, format};
+    _peakBytes = std::max(_peakBytes, textureBytes());
     return _lastId;
 }
 
@@ -27,6 +28,16 @@ void FakeGraphics::destroyTexture(TextureId texture) {
     if (_lost) return;
     sizeOf(texture);
     _textures.erase(texture);
+}
+
+std::optional<Bitmap> FakeGraphics::readTexture(TextureId texture, PixelSize size) {
+    if (_lost) return std::nullopt;
+    const Made& made = _textures.at(texture);
+    if (made.format != PixelFormat::RGBA8 || made.size.width != size.width || made.size.height != size.height) {
+        throw std::logic_error("a read of another size or format");
+    }
+    ++_reads;
+    return Bitmap{size.width, size.height, {}};
 }
 
 void FakeGraphics::drawFrame(PixelSize, std::span<const Vertex> vertices, std::span<const Batch> batches) {

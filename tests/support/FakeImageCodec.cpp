@@ -27,7 +27,7 @@ Bytes FakeImageCodec::jpeg(int width, int height) {
 }
 
 Handle FakeImageCodec::decode(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
-    return _clock.after(0, [size = platform::acceptableImageSize(encoded), done = std::move(done)] {
+    return _clock.after(decodeTime, [size = platform::acceptableImageSize(encoded), done = std::move(done)] {
         done(size ? std::optional(Bitmap{size->width, size->height}) : std::nullopt);
     });
 }

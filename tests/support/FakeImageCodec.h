@@ -14,6 +14,9 @@ public:
     static platform::Bytes png(int width, int height);
     static platform::Bytes jpeg(int width, int height);
 
+    /// How long each decode takes.
+    platform::Milliseconds decodeTime = 0;
+
     platform::Handle decode(const platform::Bytes& encoded,
                             std::function<void(std::optional<platform::Bitmap>)> done) override;
     platform::Handle encodePng(const platform::Bitmap& bitmap,

@@ -57,6 +57,7 @@ public:
     platform::ImageCodec& images() override { return _images; }
     platform::TextRasterizer& text() override { return _text; }
     FakeGraphics& fakeGraphics() { return _graphics; }
+    FakeImageCodec& fakeImages() { return _images; }
     FakeTextRasterizer& fakeText() { return _text; }
 
     /// Delivers all that is due, and all that follows from it at once, with a frame after it. No time passes.

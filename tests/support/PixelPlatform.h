@@ -49,6 +49,9 @@ private:
             _gl.upload(texture, x, y, bitmap);
         }
         void destroyTexture(platform::TextureId texture) override { _destroyed.push_back(texture); }
+        std::optional<platform::Bitmap> readTexture(platform::TextureId texture, platform::PixelSize size) override {
+            return _gl.readTexture(texture, size);
+        }
         void drawFrame(platform::PixelSize window, std::span<const platform::Vertex> vertices,
                        std::span<const platform::Batch> batches) override;
         bool isLost() const override { return false; }

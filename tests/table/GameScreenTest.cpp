@@ -1,8 +1,11 @@
 #include "game/screen/GameScreen.h"
 
 #include "engine/Armature.h"
+#include "engine/Image.h"
 #include "engine/ScrollView.h"
+#include "engine/Surface.h"
 #include "engine/TextField.h"
+#include "engine/TextureStore.h"
 #include "game/connection/message/MyTournament.h"
 #include "support/Sight.h"
 #include "table/TableTest.h"

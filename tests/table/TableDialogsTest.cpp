@@ -1,3 +1,6 @@
+#include "engine/Image.h"
+#include "engine/Surface.h"
+#include "engine/TextureStore.h"
 #include "game/popup/Stepper.h"
 #include "table/TableTest.h"
 
@@ -104,6 +107,23 @@ TEST_F(TableDialogs, ARefusedResignationResumesTheGameAndAnAcceptedOneLosesIt) {
     tap("Finish_Popup/Orange_Button");
     awaitLobbyScreen();
     EXPECT_EQ(warning(), "");
+}
+
+TEST_F(TableDialogs, TheLobbysBackgroundLeavesVideoMemoryUnderATableAndIsBackInTheLobby) {
+    const auto lobbyBackground = [] {
+        auto* picture = dynamic_cast<engine::Image*>(root().find("Background"));
+        return picture && picture->visible() && picture->texture().surface()->isResident();
+    };
+    sitDown();
+    wait(engine::TextureStore::UNSEEN_MS + 500);
+    EXPECT_FALSE(lobbyBackground()) << "the table's own background covers it";
+
+    tap("Quit_Button");
+    tap("Game_Option");
+    opponentSends(action("resignResponse").setInteger("response", 1));
+    tap("Finish_Popup/Orange_Button");
+    awaitLobbyScreen();
+    EXPECT_TRUE(lobbyBackground());
 }
 
 TEST_F(TableDialogs, ALossOnTheOwnTurnBlamesTheClockOnlyWithLessThanThreeSecondsLeft) {

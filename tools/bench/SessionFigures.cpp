@@ -64,34 +64,29 @@ void playAgain(Driver& client) {
     client.wait(500);
 }
 
+/// The most video memory that the walk holds at any moment from the lobby on, overlaps of screens and dialogs
+/// included.
 double textureMegabytes() {
     Driver client;
-    std::size_t most = 0;
-    const auto note = [&] { most = std::max(most, client.platform().fakeGraphics().textureBytes()); };
+    support::FakeGraphics& graphics = client.platform().fakeGraphics();
     enterLobby(client);
-    note();
+    graphics.takePeakTextureBytes();
     for (const game::MarketTab tab : {game::MarketTab::AVATAR_TYPE, game::MarketTab::BACKGAMMON_TYPE,
                                       game::MarketTab::BACKGROUND_TYPE, game::MarketTab::GIFT_TYPE}) {
         game::popupManager().openMarket(tab);
         client.wait(2000);
-        note();
     }
     client.tap("Market/Close");
     client.wait(1000);
-    note();
     game::popupManager().openPopup(game::HelpArgs{});
     client.wait(2000);
-    note();
     client.tap("Help_Popup/Close");
     client.wait(1000);
-    note();
     support::seating::sitDown(client);
     client.wait(2000);
-    note();
     playShortGame(client);
     client.wait(3000);
-    note();
-    return static_cast<double>(most) / MEGABYTE;
+    return static_cast<double>(graphics.takePeakTextureBytes()) / MEGABYTE;
 }
 
 /// The bytes that the heap holds for the program.
@@ -131,7 +126,7 @@ double growthKilobytes() {
 std::vector<Figure> sessionFigures() {
     return {
         {"startup_ratio", 2.0, startupRatio},
-        {"texture_mb", 64, textureMegabytes},
+        {"texture_mb", 54, textureMegabytes},
         {"growth_kb", 512, growthKilobytes},
     };
 }

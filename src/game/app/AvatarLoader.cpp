@@ -24,7 +24,7 @@ platform::Handle AvatarLoader::getAvatar(const std::string& path, std::string pr
     auto serve = [prefix = std::move(prefix), done = std::move(done)](const engine::TextureAtlas* atlas) {
         done(atlas ? clipOf(atlas->textures(prefix)) : nullptr);
     };
-    return FrameAtlases::getInstance().get(path, ContentCache::atlasAt(path), std::move(serve));
+    return FrameAtlases::getInstance().get(path, ContentCache::atlasAt(path, {.parkable = true}), std::move(serve));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/Timers.h"
 #include "game/app/AppShell.h"
 #include "game/app/Assets.h"
@@ -66,6 +67,8 @@ Game::~Game() {
 void Game::switchScreen(ScreenId id) {
     const ScreenId previous = _currentScreenID;
     if (_currentScreen) std::exchange(_currentScreen, nullptr)->removeFromParent();
+    _backgroundCovered = false;
+    if (_backgroundImage) _backgroundImage->setVisible(true);
     if (previous == GAME_SCREEN) _gameScreen->left();
     prepareScreen(id);
 
@@ -80,6 +83,14 @@ void Game::switchScreen(ScreenId id) {
     }
     _currentScreenID = id;
     if (id == ZONE_SCREEN) _zoneScreen->reset();
+}
+
+void Game::foresee(ScreenId id) {
+    engine::Engine& engine = engine::Engine::current();
+    if (id == GAME_SCREEN && _gameScreen) engine.prepare(*_gameScreen);
+    if (id != ZONE_SCREEN) return;
+    if (_zoneScreen) engine.prepare(*_zoneScreen);
+    if (_backgroundImage) engine.prepare(*_backgroundImage);
 }
 
 void Game::prepareScreen(ScreenId id) {
@@ -202,11 +213,18 @@ void Game::updateBackground(int itemId) {
                                              [this](auto picture) { setBackground(std::move(picture)); });
 }
 
+void Game::coverBackground() {
+    _backgroundCovered = true;
+    // Out of sight, it soon leaves video memory.
+    if (_backgroundImage) _backgroundImage->setVisible(false);
+}
+
 void Game::setBackground(std::shared_ptr<engine::Image> picture) {
     if (picture) {
         if (_backgroundImage) _backgroundImage->removeFromParent();
         _backgroundImage = picture.get();
         picture->setName("Background");
+        picture->setVisible(!_backgroundCovered);
         Library::coverStage(*picture);
         _subLayer.addChildAt(std::move(picture), 0);
     }

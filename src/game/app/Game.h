@@ -57,6 +57,8 @@ public:
     ScreenId currentScreenID() const { return _currentScreenID; }
     /// Also closes the tracked dialogs and takes the busy overlay off.
     void switchScreen(ScreenId id);
+    /// Asks back the pictures of a screen that the player is about to see, ahead of the switch to it.
+    void foresee(ScreenId id);
     /// The game screen while it is the current one, else null.
     GameScreen* getGameScreen() const;
     /// Makes the header bar over the lobby layout's part; the lobby calls it while it is being built.
@@ -80,6 +82,8 @@ public:
     void setOpponent(const PlayerRecord& record);
     void updateSettings();
     void updateBackground(int itemId);
+    /// The table's own background covers the stage, until the next switch: the lobby's is not drawn under it.
+    void coverBackground();
     void updateAvatar(int itemId);
     void updateTournament(bool inTournament);
     void addMyFriend(int pid);
@@ -152,6 +156,7 @@ private:
 
     engine::Image* _backgroundImage = nullptr;
     bool _backgroundCounted = false;
+    bool _backgroundCovered = false;
     int _backID = -1;
     platform::Handle _backgroundLoad;
 };

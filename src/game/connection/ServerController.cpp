@@ -103,6 +103,7 @@ void ServerController::leaveRoom() {
 
 void ServerController::leaveGameRoom() {
     if (_gameRoom) {
+        if (canRequest() && !_leaving) root().foresee(Game::ZONE_SCREEN);
         leave(_gameRoom);
     } else if (canRequest() && !_gameJoining) {
         // A table message that came after the leave event has left the screen or a result behind.
@@ -141,6 +142,7 @@ void ServerController::quickJoinByID(int gameId) {
 void ServerController::joinGame(int gameId) {
     if (!canRequest() || _gameRoom || _gameJoining) return;
     _gameJoining = TableJoin{};
+    root().foresee(Game::GAME_SCREEN);
     _link->client().send(net::JoinGameRequest{gameId});
 }
 
@@ -172,6 +174,7 @@ void ServerController::requestLobbyRoom(const std::string& zoneName) {
 
 void ServerController::requestTable(const net::QuickJoinRequest& request) {
     root().setLoading();
+    root().foresee(Game::GAME_SCREEN);
     _gameJoining = TableJoin{};
     _link->client().send(request);
 }

@@ -1,6 +1,7 @@
 #include "game/piece/TableDecor.h"
 
 #include "game/app/Config.h"
+#include "game/app/Game.h"
 #include "game/data/Tables.h"
 #include "game/util/BackgammonLoader.h"
 #include "game/util/BackgroundLoader.h"
@@ -22,6 +23,9 @@ TableDecor::TableDecor(engine::Point stageOrigin) : Node("Table_Background") {
     setPosition(stageOrigin);
     setTouchable(false);
     hold(onRemovedFromStage([this] { _skinLoad.reset(); }));
+    hold(onAddedToStage([this] {
+        if (!children().empty()) root().coverBackground();
+    }));
 }
 
 void TableDecor::showBackground(int itemId) {
@@ -35,6 +39,7 @@ void TableDecor::loadedBackground(std::shared_ptr<engine::Image> picture) {
     if (picture == nullptr) return _currentBackground.clear();
     removeChildren();
     Library::coverStage(addChild(std::move(picture)));
+    if (isOnStage()) root().coverBackground();
 }
 
 void TableDecor::loadSkin(int itemId, std::function<void(const engine::TextureAtlas&)> apply) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Quad.h"
 #include "game/app/Config.h"
 #include "game/app/Game.h"
@@ -94,6 +95,7 @@ std::shared_ptr<PopupClass> PopupManager::obtain(PopupId id, const Factory& make
 void PopupManager::show(PopupClass& dialog) {
     const PopupId id = dialog.type();
     if (isModal(id)) _root.lockLayer();
+    engine::Engine::current().prepare(dialog);
     // The promotion adds itself when its picture has come; the result goes under what it has opened itself.
     if (id != FANGRUN) _root.addPopup(dialog, id == FINISH ? 0 : -1);
     if (isTracked(id) && !isPopupOpen(id)) _openedPopups.push_back(id);

@@ -203,6 +203,29 @@ void GlGraphics::destroyTexture(TextureId texture) {
     std::replace(_bound.begin(), _bound.end(), texture, TextureId{0});
 }
 
+std::optional<Bitmap> GlGraphics::readTexture(TextureId texture, PixelSize size) {
+    if (_lost || texture == 0 || size.width <= 0 || size.height <= 0) return std::nullopt;
+    // A texture is read through a framebuffer of its own; the one that frames are drawn into stays as it was.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::optional<Bitmap> bitmap;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        bitmap = Bitmap{size.width, size.height, {}};
+        bitmap->pixels.resize(std::size_t{4} * static_cast<std::size_t>(size.width) *
+                              static_cast<std::size_t>(size.height));
+        // Row 0 of a texture's framebuffer is its first row as uploaded: no flip.
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap->pixels.data());
+        if (glGetError() != GL_NO_ERROR) bitmap.reset();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &reading);
+    return bitmap;
+}
+
 void GlGraphics::bindTexture(std::size_t unit, TextureId texture) {
     if (_bound[unit] == texture) return;
     if (_activeUnit != unit) glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));

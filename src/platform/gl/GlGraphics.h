@@ -23,6 +23,7 @@ public:
     TextureId createTexture(PixelSize size, PixelFormat format = PixelFormat::RGBA8) override;
     void upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
     void destroyTexture(TextureId texture) override;
+    std::optional<Bitmap> readTexture(TextureId texture, PixelSize size) override;
     /// Throws `std::runtime_error` if the driver rejects a shader. A context lost meanwhile draws nothing more until
     /// it is restored.
     void drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) override;
