@@ -119,21 +119,30 @@ void Painter::addClipped(const Shape& shape, const Rect& clip, const MaskSlice* 
     const bool crosses = !clip.contains(inWindow);
     const bool upright = shape.toWindow.isUpright();
     const Rect box = crosses && upright ? shape.toWindow.inverted().mapRect(visible) : shape.box;
-    _list.add({vertexAt(box.origin(), shape, mask), vertexAt({box.right(), box.y}, shape, mask),
-               vertexAt({box.x, box.bottom()}, shape, mask), vertexAt({box.right(), box.bottom()}, shape, mask)},
+    // What the four corners share is worked out once.
+    platform::Vertex common;
+    common.color = premultiplied(_state.glowColor.value_or(shape.brush.tint), _state.alpha * shape.brush.alpha);
+    common.silhouette = isPaintingGlow();
+    const float pixels = shape.brush.cornerRadius > 0 ? shape.toWindow.magnification() : 0;
+    const auto at = [&](Point local) { return vertexAt(local, shape, mask, common, pixels); };
+    _list.add({at(box.origin()), at({box.right(), box.y}), at({box.x, box.bottom()}), at({box.right(), box.bottom()})},
               shape.surface, mask ? &mask->surface : nullptr, crosses && !upright ? &clip : nullptr);
 }
 
-platform::Vertex Painter::vertexAt(Point local, const Shape& shape, const MaskSlice* mask) const {
+platform::Vertex Painter::vertexAt(Point local, const Shape& shape, const MaskSlice* mask,
+                                   const platform::Vertex& common, float pixels) {
     const Point position = shape.toWindow.map(local);
     const Point uv = projected(local, shape.box, shape.uv);
     const Point maskUv = mask ? projected(position, mask->box, mask->uv) : Point{};
-    platform::Vertex vertex{position.x, position.y, uv.x, uv.y, maskUv.x, maskUv.y};
-    vertex.color = premultiplied(_state.glowColor.value_or(shape.brush.tint), _state.alpha * shape.brush.alpha);
-    vertex.silhouette = isPaintingGlow();
+    platform::Vertex vertex = common;
+    vertex.x = position.x;
+    vertex.y = position.y;
+    vertex.u = uv.x;
+    vertex.v = uv.y;
+    vertex.maskU = maskUv.x;
+    vertex.maskV = maskUv.y;
 
     if (shape.brush.cornerRadius > 0) {
-        const float pixels = shape.toWindow.magnification();
         const Point half = Point{shape.rounded.width, shape.rounded.height} * (pixels / 2);
         vertex.radius = std::min({shape.brush.cornerRadius * pixels, half.x, half.y});
         vertex.cornerX = local.x * pixels - half.x;

@@ -69,7 +69,9 @@ private:
     void paintGlow(Node& node, const Glow& glow);
     void add(const Shape& shape);
     void addClipped(const Shape& shape, const Rect& clip, const MaskSlice* mask);
-    platform::Vertex vertexAt(Point local, const Shape& shape, const MaskSlice* mask) const;
+    /// `common` holds what the quad's corners share; `pixels` is the shape's magnification if its corners round.
+    static platform::Vertex vertexAt(Point local, const Shape& shape, const MaskSlice* mask,
+                                     const platform::Vertex& common, float pixels);
 
     DrawList& _list;
     State _state;

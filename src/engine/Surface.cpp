@@ -103,7 +103,7 @@ bool Surface::isResident() const {
 bool Surface::isReadyToDraw() const {
     const auto store = _store.lock();
     if (!store) return false;
-    _lastWanted = store->now();
+    _lastWanted = store->wantedNow();
     if (_putAway && _parked) {
         store->unpark(*this);
     } else if (_putAway) {

@@ -44,9 +44,11 @@ void TextureStore::withdraw(Surface& surface) {
 void TextureStore::beginFrame() {
     _lacking = 0;
     _lastFrame = now();
+    _inFrame = true;
 }
 
 bool TextureStore::endFrame() {
+    _inFrame = false;
     return _lacking > 0;
 }
 

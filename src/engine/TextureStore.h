@@ -47,6 +47,9 @@ public:
     bool holds(const Slot& slot) const { return slot.serial > _lostSerial; }
 
     platform::Milliseconds now() const { return _clock.now(); }
+    /// When a surface asked for now is wanted: within a frame, the frame's time, since a page pays for each look at
+    /// the clock and a frame draws many surfaces.
+    platform::Milliseconds wantedNow() const { return _inFrame ? _lastFrame : now(); }
     void enrol(Surface& surface);
     void withdraw(Surface& surface);
 
@@ -81,6 +84,7 @@ private:
     /// Those that may leave video memory.
     std::vector<Surface*> _reloadable;
     platform::Milliseconds _lastFrame = -1;
+    bool _inFrame = false;
     int _lacking = 0;
     std::vector<Page> _pages;
     std::uint64_t _lastSerial = 0;

@@ -155,6 +155,21 @@ TEST_F(Pixels, ClipsCutUprightAndTurnedNodesAlike) {
     }
 }
 
+TEST_F(Pixels, AFrameAfterOneThatEndedInAClipIsClearedWhole) {
+    auto& square = quadIn(scene, {100, 100, 50, 50}, GREEN);
+    Node& clipped = scene.add();
+    clipped.setClip(Rect{20, 30, 60, 40});
+    clipped.add<Image>(painted(100, [](int, int) { return RED; })).setRotation(0.02F);
+    shoot();
+    EXPECT_EQ(at(120, 120), GREEN);
+
+    square.setX(300);
+    shoot();
+    EXPECT_EQ(at(120, 120), BLACK);
+    EXPECT_EQ(at(320, 120), GREEN);
+    EXPECT_EQ(inkIn({0, 0, 100, 100}), (Rect{20, 30, 60, 40}));
+}
+
 TEST_F(Pixels, MasksGlowsAndCornersFollowTheShape) {
     const Texture leftHalf = painted(40, [](int x, int) { return x < 20 ? RED : BLACK; });
     auto& mask = scene.add<Image>(leftHalf);

@@ -145,6 +145,7 @@ void GlGraphics::setUp() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
 
     std::vector<GLushort> indices;
     indices.reserve(Batch::MAX_QUADS * 6);
@@ -169,6 +170,8 @@ void GlGraphics::contextRestored() {
     _programInUse = 0;
     _activeUnit = 0;
     _bound = {};
+    _viewport = {};
+    _scissor = {};
     setUp();
     restored.emit();
 }
@@ -265,33 +268,39 @@ void GlGraphics::use(Program& program, PixelSize window) {
 
 void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, std::span<const Batch> batches) {
     if (_lost) return;
-    glViewport(0, 0, window.width, window.height);
-    glDisable(GL_SCISSOR_TEST);
+    // Each call costs a page a trip through its bindings, so what stays as it was, from batch to batch and from
+    // frame to frame, is not set again. The scissor test stays on, and the clear goes through a scissor of the whole
+    // window, which is the last batch's in most frames.
+    if (_viewport != window) glViewport(0, 0, window.width, window.height);
+    _viewport = window;
+    setScissor({0, 0, window.width, window.height}, window);
     glClear(GL_COLOR_BUFFER_BIT);
     if (batches.empty()) return;
 
-    glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    // Each call costs a page a trip through its bindings, so what stays as it was is not set again: the indices
-    // reach as many quads from where the attributes point as a batch may hold, which most frames never pass.
+    // The indices reach as many quads from where the attributes point as a batch may hold, which most frames never
+    // pass.
     std::optional<std::size_t> pointedAt;
-    std::optional<PixelRect> scissor;
     for (const Batch& batch : batches) {
         Program* program = programFor(batch);
         if (program == nullptr) return;
         use(*program, window);
         for (std::size_t slot = 0; slot < batch.textureCount; ++slot) bindTexture(slot, batch.textures[slot]);
         if (batch.mask != 0) bindTexture(MASK_UNIT, batch.mask);
-        if (scissor != batch.scissor) {
-            const PixelRect& box = *(scissor = batch.scissor);
-            glScissor(box.x, window.height - box.y - box.height, box.width, box.height);
-        }
+        setScissor(batch.scissor, window);
         const std::size_t base = batch.firstQuad + batch.quadCount <= Batch::MAX_QUADS ? 0 : batch.firstQuad;
         if (pointedAt != base) pointAttributesAt(*(pointedAt = base));
         const std::uintptr_t firstIndex = (batch.firstQuad - base) * 6 * sizeof(GLushort);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(firstIndex));
     }
+}
+
+void GlGraphics::setScissor(const PixelRect& box, PixelSize window) {
+    const PixelRect inGl{box.x, window.height - box.y - box.height, box.width, box.height};
+    if (_scissor == inGl) return;
+    _scissor = inGl;
+    glScissor(inGl.x, inGl.y, inGl.width, inGl.height);
 }
 
 Bitmap GlGraphics::readPixels(PixelSize window) const {

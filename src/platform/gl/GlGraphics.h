@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/Graphics.h"
 
@@ -49,6 +50,8 @@ private:
     Program* programFor(const Batch& batch);
     void use(Program& program, PixelSize window);
     void bindTexture(std::size_t unit, TextureId texture);
+    /// `box` is in window pixels from the top.
+    void setScissor(const PixelRect& box, PixelSize window);
 
     LossCheck _isContextLost;
     bool _lost = false;
@@ -61,6 +64,9 @@ private:
     unsigned _programInUse = 0;
     unsigned _activeUnit = 0;
     std::array<TextureId, Batch::MAX_TEXTURES + 1> _bound{};
+    PixelSize _viewport;
+    /// In GL's pixels, from the bottom.
+    std::optional<PixelRect> _scissor;
 };
 
 }  // namespace platform
