@@ -58,6 +58,7 @@ public:
     platform::TextRasterizer& text() override { return _text; }
     FakeGraphics& fakeGraphics() { return _graphics; }
     FakeTextRasterizer& fakeText() { return _text; }
+    FakeImageCodec& fakeImages() { return _images; }
 
     /// Delivers all that is due, and all that follows from it at once, with a frame after it. No time passes.
     void settle();
