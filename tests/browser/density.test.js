@@ -87,14 +87,27 @@ function sizeOfWebp(file) {
     return [bytes.readUInt16LE(26) & 0x3fff, bytes.readUInt16LE(28) & 0x3fff];
 }
 
+/** Holds each picture that a worker hands the page for `window.decodeDelayMs`, once that is set. */
+function delayDecodes() {
+    const handler = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
+    Object.defineProperty(Worker.prototype, 'onmessage', {
+        get() {
+            return handler.get.call(this);
+        },
+        set(listener) {
+            handler.set.call(this, (event) => setTimeout(() => listener(event), window.decodeDelayMs ?? 0));
+        },
+    });
+}
+
 /**
- * The mean difference of two screenshots of the canvas, over every channel of every pixel, from 0 to 255. Both are
- * brought to half the design's size first, as the canvas may have changed its own.
+ * The mean difference of two screenshots of the canvas, PNGs in base64, over every channel of every pixel, from 0 to
+ * 255. Both are brought to half the design's size first, as the canvas may have changed its own.
  */
 const differenceIn = (page, one, other) =>
     page.evaluate(async ([one, other]) => {
-        const pixels = async (bytes) => {
-            const picture = await createImageBitmap(new Blob([new Uint8Array(bytes)]));
+        const pixels = async (base64) => {
+            const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
             const context = new OffscreenCanvas(480, 400).getContext('2d');
             context.drawImage(picture, 0, 0, 480, 400);
             return context.getImageData(0, 0, 480, 400).data;
@@ -103,11 +116,12 @@ const differenceIn = (page, one, other) =>
         let sum = 0;
         for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
         return sum / a.length;
-    }, [[...one], [...other]]);
+    }, [one, other]);
 
 test('at ratio 1 the lobby\'s pictures are held at one texel per design unit, and a denser screen brings them back whole without a frame that lacks them', async (t) => {
     const site = await Site.open(t, await startStandIn(t, ['--seed', '1']), { viewport: { width: 1200, height: 900 }, deviceScaleFactor: 1 });
     await site.page.addInitScript(countTextures);
+    await site.page.addInitScript(delayDecodes);
     await site.load();
     await enterLobby(playerAt(site));
     const [width, height] = sizeOfWebp(built('content', '2x/media/layout/Room_Screen.webp'));
@@ -123,10 +137,12 @@ test('at ratio 1 the lobby\'s pictures are held at one texel per design unit, an
     const cdp = await site.page.context().newCDPSession(site.page);
     const screenshot = async () => {
         const { x, y, width, height } = await site.page.evaluate(() => document.getElementById('game').getBoundingClientRect().toJSON());
-        const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width, height, scale: 1 } });
-        return Buffer.from(data, 'base64');
+        const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width, height, scale: 480 / width } });
+        return data;
     };
     const shown = await screenshot();
+    // The whole pictures take a while to come, so that the frames meanwhile are seen.
+    await site.page.evaluate(() => (window.decodeDelayMs = 5_000));
     await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1200, height: 800, deviceScaleFactor: 2, mobile: false });
     const differences = [];
     const start = Date.now();
@@ -136,6 +152,7 @@ test('at ratio 1 the lobby\'s pictures are held at one texel per design unit, an
     const after = await held();
     assert.ok(after.sizes.includes(`${width}x${height}`), `the lobby's atlas does not come back whole at ${width} x ${height}: ${after.sizes}`);
     assert.ok(!after.sizes.includes(halved), 'the halved atlas stays as well');
+    assert.ok(differences.length >= 2, `${differences.length} frames seen while the whole pictures came`);
     // A lacking atlas leaves a good part of the lobby black; the halved and the whole pictures differ by little.
     for (const difference of [...differences, await differenceIn(site.page, shown, await screenshot())]) {
         assert.ok(difference < 4, `a frame differs by ${difference.toFixed(1)} on average from the lobby before`);
