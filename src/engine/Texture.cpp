@@ -31,7 +31,7 @@ Handle decodeAt(const platform::Bytes& file, bool halved, Decoded done) {
 class Picture {
 public:
     Picture(platform::Bytes file, Bitmap bitmap, const DecodeOptions& options, bool halved)
-        : _file(std::move(file)), _options(options) {
+        : _file(std::move(file)), _options(options), _halved(halved) {
         assign(std::move(bitmap), halved);
         const auto& store = Engine::current().textures();
         _emptied = store->emptied.connect([this] {
@@ -39,8 +39,9 @@ public:
         });
         if (!options.reloadable) return;
         surface.setReloader([this] { decodeAgain(); });
+        // One put away stays away, unless it is on its way back at the density that was wanted before.
         _densityChanged = store->densityChanged.connect([this] {
-            if (!surface.isPutAway() && halving(_file, _options) != _halved) decodeAgain();
+            if ((_decodingNow || !surface.isPutAway()) && halving(_file, _options) != _halved) decodeAgain();
         });
     }
 
@@ -48,7 +49,6 @@ public:
 
 private:
     void assign(Bitmap bitmap, bool halved) {
-        _halved = halved;
         const auto size = platform::acceptableImageSize(_file);
         surface.assign(std::move(bitmap), {.maxSide = _options.maxSide,
                                            .opaque = _options.opaque,
@@ -57,7 +57,10 @@ private:
 
     void decodeAgain() {
         const bool halved = halving(_file, _options);
+        _halved = halved;
+        _decodingNow = true;
         _decoding = decodeAt(_file, halved, [this, halved](std::optional<Bitmap> bitmap) {
+            _decodingNow = false;
             if (bitmap) {
                 assign(std::move(*bitmap), halved);
             } else {
@@ -69,7 +72,9 @@ private:
 
     platform::Bytes _file;
     DecodeOptions _options;
-    bool _halved = false;
+    /// The density of the pixels held, or of those on their way.
+    bool _halved;
+    bool _decodingNow = false;
     Handle _emptied;
     Handle _densityChanged;
     Handle _decoding;
