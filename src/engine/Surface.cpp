@@ -16,7 +16,9 @@ Surface::~Surface() {
 
 void Surface::assign(platform::Bitmap bitmap, Fit fit) {
     const auto store = _store.lock();
-    _extent = toRect({0, 0, bitmap.width, bitmap.height});
+    const bool standsForMore = fit.extent.width > 0 && fit.extent.height > 0;
+    _extent = toRect(
+        {0, 0, standsForMore ? fit.extent.width : bitmap.width, standsForMore ? fit.extent.height : bitmap.height});
     _putAway = false;
     _reloading = false;
     _parked.reset();

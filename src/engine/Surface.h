@@ -16,6 +16,8 @@ struct Fit {
     int maxSide = 0;
     /// An opaque bitmap is held in dithered RGB565, at half the memory.
     bool opaque = false;
+    /// The texels that the bitmap stands for, when it was decoded smaller than its file; empty: its own.
+    platform::PixelSize extent;
 };
 
 /// Owns one bitmap's place in video memory.

@@ -1,6 +1,7 @@
 #include "engine/TextureStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Bitmaps.h"
 #include "engine/Surface.h"
@@ -39,6 +40,10 @@ void TextureStore::enrol(Surface& surface) {
 
 void TextureStore::withdraw(Surface& surface) {
     std::erase(_reloadable, &surface);
+}
+
+void TextureStore::setHalfDensityEnough(bool enough) {
+    if (std::exchange(_halfDensityEnough, enough) != enough) densityChanged.emit();
 }
 
 void TextureStore::beginFrame() {

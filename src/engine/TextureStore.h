@@ -46,6 +46,12 @@ public:
     /// False for a slot from before a lost context.
     bool holds(const Slot& slot) const { return slot.serial > _lostSerial; }
 
+    /// Whether the screen shows no more than half the texels of each side of the pictures, so that those that can
+    /// be decoded again are held halved where the codec halves as it decodes. A change is told by `densityChanged`,
+    /// after which such pictures are decoded again at the density wanted, and keep their pixels till then.
+    void setHalfDensityEnough(bool enough);
+    bool halfDensityEnough() const { return _halfDensityEnough; }
+
     platform::Milliseconds now() const { return _clock.now(); }
     /// When a surface asked for now is wanted: within a frame, the frame's time, since a page pays for each look at
     /// the clock and a frame draws many surfaces.
@@ -70,6 +76,7 @@ public:
     platform::Signal<> emptied;
     /// For the owner of a bitmap to say that it is back.
     platform::Signal<> refilled;
+    platform::Signal<> densityChanged;
 
 private:
     struct Page {
@@ -86,6 +93,7 @@ private:
     platform::Milliseconds _lastFrame = -1;
     bool _inFrame = false;
     int _lacking = 0;
+    bool _halfDensityEnough = false;
     std::vector<Page> _pages;
     std::uint64_t _lastSerial = 0;
     std::uint64_t _lostSerial = 0;

@@ -44,7 +44,9 @@ export function onBoard([x, y]) {
 }
 
 /** Clicks the middle of a part of a screen's template. */
-export const clickOn = (client, template, name) => client.click(...middleOf(boxesOf(template).get(name)));
+/** The middle of a node of a template, in the design. */
+export const middleOfNode = (template, name) => middleOf(boxesOf(template).get(name));
+export const clickOn = (client, template, name) => client.click(...middleOfNode(template, name));
 
 /** Clicks the middle of a part of a screen's template that lies inside the nodes `path` (a list of names). */
 export function clickInside(client, template, path, name) {

@@ -7,7 +7,7 @@ import { playerAt } from './phoneFrames.js';
  * Counts the page's textures at WebGL itself: the size and format that each call gives a texture, until it is
  * deleted. Runs in the page before its own scripts.
  */
-function countTextures() {
+export function countTextures() {
     const GL = WebGLRenderingContext;
     // Bytes a texel, by format and type; a GPU holds RGB of bytes as four.
     const texelBytes = (format, type) => {
@@ -41,7 +41,7 @@ function countTextures() {
         if (!texture || level !== 0) return;
         // (width, height, border, format, type, pixels) or (format, type, source).
         const [width, height, format, type] = rest.length >= 6 ? [rest[0], rest[1], rest[3], rest[4]] : [rest[2].width, rest[2].height, rest[0], rest[1]];
-        textures.set(texture, { bytes: width * height * texelBytes(format, type), format: formatName(format, type) });
+        textures.set(texture, { width, height, bytes: width * height * texelBytes(format, type), format: formatName(format, type) });
     });
     wrap('deleteTexture', function (texture) {
         textures.delete(texture);
@@ -55,7 +55,8 @@ function countTextures() {
             byFormat[format] = (byFormat[format] ?? 0) + bytes;
             total += bytes;
         }
-        return { total, byFormat, count: textures.size };
+        const sizes = [...textures.values()].map(({ width, height }) => `${width}x${height}`);
+        return { total, byFormat, count: textures.size, sizes };
     };
 }
 

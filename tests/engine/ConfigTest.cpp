@@ -156,4 +156,25 @@ TEST(Scaling, APageInFullScreenMeasuresTheScreenAndARussianPageTakesThePartnersC
     EXPECT_EQ(Config::RESOLUTION_X, 1000);
 }
 
+TEST(Scaling, HalfThePicturesTexelsAreEnoughOnlyWhereThePageDrawsTheDesignAreaAtMostAtItsSize) {
+    support::FakePlatform platform({.page = Parameters{}});
+    detect(platform);
+    const struct {
+        platform::PixelSize window;
+        bool halfEnough;
+    } cases[] = {
+        {{960, 800}, true},     // the page's stage at ratio 1
+        {{652, 544}, true},     // a small window
+        {{1200, 800}, true},    // wider than the design: its height decides
+        {{970, 808}, true},     // a pixel or so of rounding
+        {{972, 810}, false},    // the stage at 1.5 times zoom
+        {{1728, 1440}, false},  // full screen on a large display
+        {{1404, 1170}, false},  // a phone at ratio 3
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Config::halfDensityEnough(each.window), each.halfEnough)
+            << each.window.width << " x " << each.window.height;
+    }
+}
+
 }  // namespace

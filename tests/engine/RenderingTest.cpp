@@ -235,6 +235,55 @@ TEST_F(Rendering, APictureDecodedOnceWaitsInMainMemoryWhileNoFrameDrawsIt) {
     EXPECT_EQ(graphics.textureBytes(), both);
 }
 
+TEST_F(Rendering, APictureThatCanBeDecodedAgainIsHeldAtTheDensityThatTheScreenShows) {
+    const auto atlasFile = support::FakeImageCodec::png(1000, 800);
+    const DecodeOptions reloadable{.density = 2, .reloadable = true};
+    world.fakeImages().setHalving(true);
+    engine.textures()->setHalfDensityEnough(true);
+    const Texture atlas = decoded(atlasFile, reloadable);
+    // Frame atlases are decoded once per run, so they are whole from the first.
+    const Texture once = decoded(atlasFile, {.density = 2});
+    const std::size_t onceBytes = 1000U * 800 * 4;
+    EXPECT_EQ(graphics.textureBytes(), 500U * 400 * 4 + onceBytes);
+    EXPECT_EQ(atlas.size(), (Size{500, 400})) << "the texels are counted as in the file";
+
+    // The lower right quarter, as an atlas names it in the file's texels.
+    auto& corner =
+        scene.add<Image>(atlas.withRegion({.texels = {500, 400, 500, 400}, .density = 2, .size = {250, 200}}));
+    const auto drawnPart = [&] {
+        Rect part{1, 1, 0, 0};
+        for (const platform::Vertex& vertex : graphics.vertices()) {
+            part.x = std::min(part.x, vertex.u);
+            part.y = std::min(part.y, vertex.v);
+            part.width = std::max(part.width, vertex.u);
+            part.height = std::max(part.height, vertex.v);
+        }
+        return part;
+    };
+    const Rect quarter{0.5F, 0.5F, 1, 1};
+    world.advance(100);
+    EXPECT_EQ(drawnPart(), quarter);
+
+    // A larger window wants every texel: the frames draw the halved picture till the whole one has come.
+    engine.textures()->setHalfDensityEnough(false);
+    corner.setX(10);
+    graphics.takeFewestQuads();
+    world.advance(100);
+    EXPECT_EQ(graphics.takeFewestQuads(), 1U) << "a frame shows without its picture";
+    EXPECT_EQ(graphics.textureBytes(), 2 * onceBytes);
+    EXPECT_EQ(drawnPart(), quarter);
+
+    engine.textures()->setHalfDensityEnough(true);
+    world.advance(100);
+    EXPECT_EQ(graphics.textureBytes(), 500U * 400 * 4 + onceBytes);
+    EXPECT_EQ(drawnPart(), quarter);
+
+    // Where the codec can't halve on the way, the frame loop doesn't do it either.
+    world.fakeImages().setHalving(false);
+    const Texture whole = decoded(atlasFile, reloadable);
+    EXPECT_EQ(graphics.textureBytes(), 500U * 400 * 4 + 2 * onceBytes);
+}
+
 TEST_F(Rendering, AnOpaquePictureTakesHalfTheMemory) {
     {
         const Texture sky = decoded(support::FakeImageCodec::png(1000, 800), {.opaque = true});

@@ -19,6 +19,11 @@ public:
 
     platform::Handle decode(const platform::Bytes& encoded,
                             std::function<void(std::optional<platform::Bitmap>)> done) override;
+    /// Halves as it decodes once told to, as a browser's does.
+    void setHalving(bool halving) { _halving = halving; }
+    bool halvesAsItDecodes() const override { return _halving; }
+    platform::Handle decodeHalved(const platform::Bytes& encoded,
+                                  std::function<void(std::optional<platform::Bitmap>)> done) override;
     platform::Handle encodePng(const platform::Bitmap& bitmap,
                                std::function<void(std::optional<platform::Bytes>)> done) override;
     platform::Handle encodeJpeg(const platform::Bitmap& bitmap, int quality,
@@ -26,6 +31,7 @@ public:
 
 private:
     FakeClock& _clock;
+    bool _halving = false;
 };
 
 }  // namespace support

@@ -84,6 +84,14 @@ void Config::fitViewport(float viewportWidth, float viewportHeight) {
     GAP_Y = std::max((HEIGHT - height / RATIO) / 2, 0.0F);
 }
 
+bool Config::halfDensityEnough(platform::PixelSize window) {
+    // A buffer a pixel or so larger than the design area still draws it sharply from half the texels.
+    constexpr float ROUNDING = 1.01F;
+    const float pixelsPerDesignUnit =
+        std::min(static_cast<float>(window.width) / designWidth(), static_cast<float>(window.height) / designHeight());
+    return pixelsPerDesignUnit <= SCALE * ROUNDING;
+}
+
 const DeploymentSettings& Config::settings() {
     return deployment;
 }

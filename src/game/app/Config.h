@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Types.h"
+
 namespace platform {
 class Platform;
 }
@@ -68,6 +70,10 @@ struct Config {
     static void detect(platform::Platform& platform, DeploymentSettings settings);
     /// Scales the design area to the largest size that fits the viewport, and centres it.
     static void fitViewport(float viewportWidth, float viewportHeight);
+
+    /// Whether a window of this size, with the design area fitted to it, shows no more than half the texels of
+    /// each side of the content's pictures, which hold two texels per design unit at `SCALE` 1.
+    static bool halfDensityEnough(platform::PixelSize window);
 
     static const DeploymentSettings& settings();
     /// "x/" or "2x/".

@@ -1,6 +1,7 @@
 #include "game/app/Main.h"
 
 #include "engine/Engine.h"
+#include "engine/TextureStore.h"
 #include "engine/Timers.h"
 #include "game/app/AppShell.h"
 #include "game/app/Assets.h"
@@ -17,6 +18,7 @@
 #include "platform/PageBridge.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
+#include "platform/Window.h"
 #include "platform/services/FacebookSignIn.h"
 
 namespace game {
@@ -55,6 +57,14 @@ Main::Main()
         _backListener = platform.device().backPressed.connect([] { platform::current().device().quit(); });
         platform.device().keepAwake(true);
     }
+
+    // Pictures are decoded at the density that the window shows from the first, the splash's too.
+    const auto fitDensity = [] {
+        engine::Engine::current().textures()->setHalfDensityEnough(
+            Config::halfDensityEnough(platform::current().window().size()));
+    };
+    fitDensity();
+    _resized = platform.window().resized.connect(fitDensity);
 
     _splash = std::make_shared<Splash>(Splash::Actions{.ready = [this] { makeShellWhenReady(); },
                                                        .facebook = [this] { logInWithFacebook(); },

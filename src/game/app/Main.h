@@ -59,6 +59,7 @@ private:
     std::shared_ptr<Splash> _splash;
     std::unique_ptr<AppShell> _shell;
     platform::Handle _backListener;
+    platform::Handle _resized;
     platform::Handle _download;
     platform::Handle _nextFrame;
     platform::Handle _loginSource;  ///< The portal's page, or the Facebook sign-in.

@@ -8,10 +8,19 @@ namespace platform {
 using script::Value;
 
 Handle BrowserImageCodec::decode(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
+    return decode(encoded, false, std::move(done));
+}
+
+Handle BrowserImageCodec::decodeHalved(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
+    return decode(encoded, true, std::move(done));
+}
+
+Handle BrowserImageCodec::decode(const Bytes& encoded, bool halved, std::function<void(std::optional<Bitmap>)> done) {
+    // The script premultiplies the pixels, and halves them, as it decodes: away from the frames where it can.
     const Value decoded =
-        acceptableImageSize(encoded) ? _images.call<Value>("decode", script::view(encoded)) : Value::null();
+        acceptableImageSize(encoded) ? _images.call<Value>("decode", script::view(encoded), halved) : Value::null();
     return script::await(decoded, [done = std::move(done)](const Value& image) {
-        done(image.isNull() ? std::nullopt : std::optional(script::toBitmap(image)));
+        done(image.isNull() ? std::nullopt : std::optional(script::toPremultipliedBitmap(image)));
     });
 }
 

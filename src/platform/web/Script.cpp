@@ -85,10 +85,13 @@ std::vector<std::string> toTexts(const Value& array) {
 }
 
 Bitmap toBitmap(const Value& image) {
-    Bitmap bitmap{image["width"].as<int>(), image["height"].as<int>(),
-                  copyOf<std::vector<std::uint8_t>>(image["data"])};
+    Bitmap bitmap = toPremultipliedBitmap(image);
     premultiply(bitmap.pixels);
     return bitmap;
+}
+
+Bitmap toPremultipliedBitmap(const Value& image) {
+    return {image["width"].as<int>(), image["height"].as<int>(), copyOf<std::vector<std::uint8_t>>(image["data"])};
 }
 
 }  // namespace platform::script

@@ -40,5 +40,7 @@ std::optional<std::string> toText(const Value& value);
 std::vector<std::string> toTexts(const Value& array);
 /// From an `ImageData`.
 Bitmap toBitmap(const Value& image);
+/// From the width, height and data of pixels already premultiplied by alpha.
+Bitmap toPremultipliedBitmap(const Value& image);
 
 }  // namespace platform::script

@@ -19,28 +19,59 @@ function withinLimit(decoding) {
     return Promise.race([decoding, limit]).finally(() => clearTimeout(timer));
 }
 
-/** The page's own decoder, for what no worker decodes; a picture that it can't decode within the limit fails. */
-const decodeOnPage = (bytes) => withinLimit(decodeHere(bytes));
+/**
+ * The pixels of a picture drawn into the context, as the program holds them: premultiplied by alpha, rounded as the
+ * program's own conversion rounds. Halved, each side is rounded up and each pixel is the mean of four, taken after
+ * premultiplying, so that no colour of a transparent pixel shows at an edge. Runs in the workers too, where it is
+ * sent as text: it names nothing outside itself.
+ */
+function pixelsOf(context, width, height, halved) {
+    const whole = context.getImageData(0, 0, width, height).data;
+    for (let i = 0; i < whole.length; i += 4) {
+        const alpha = whole[i + 3];
+        if (alpha === 255) continue;
+        for (let c = i; c < i + 3; c++) whole[c] = ((whole[c] * alpha + 127) / 255) | 0;
+    }
+    if (!halved) return { width, height, data: whole };
+    const half = { width: (width + 1) >> 1, height: (height + 1) >> 1 };
+    const data = new Uint8ClampedArray(half.width * half.height * 4);
+    const row = width * 4;
+    let out = 0;
+    for (let y = 0; y < height; y += 2) {
+        const below = y + 1 < height ? row : 0;
+        for (let x = 0; x < width; x += 2) {
+            const at = y * row + x * 4;
+            const right = x + 1 < width ? 4 : 0;
+            for (let c = at; c < at + 4; c++) {
+                data[out++] = (whole[c] + whole[c + right] + whole[c + below] + whole[c + below + right] + 2) >> 2;
+            }
+        }
+    }
+    return { ...half, data };
+}
 
-async function decodeHere(bytes) {
+/** The page's own decoder, for what no worker decodes; a picture that it can't decode within the limit fails. */
+const decodeOnPage = (bytes, halved) => withinLimit(decodeHere(bytes, halved));
+
+async function decodeHere(bytes, halved) {
     const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
     const { width, height } = picture;
     const context = newContext(width, height);
     context.drawImage(picture, 0, 0);
     picture.close();
-    return context.getImageData(0, 0, width, height);
+    return pixelsOf(context, width, height, halved);
 }
 
-/** What each worker runs: turns a picture's file into its pixels, away from the page's frames. */
-async function decodeForPage({ data: { id, bytes } }) {
+/** What each worker runs: turns a picture's file into the program's pixels, away from the page's frames. */
+async function decodeForPage({ data: { id, bytes, halved } }) {
     try {
         const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
         const { width, height } = picture;
         const context = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
         context.drawImage(picture, 0, 0);
         picture.close();
-        const { data } = context.getImageData(0, 0, width, height);
-        postMessage({ id, image: { width, height, data } }, [data.buffer]);
+        const image = pixelsOf(context, width, height, halved);
+        postMessage({ id, image }, [image.data.buffer]);
     } catch {
         postMessage({ id, image: null });
     }
@@ -71,19 +102,19 @@ class Decoders {
      */
     constructor() {
         const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency ?? 2) - 1));
-        const script = new Blob([`onmessage = ${decodeForPage};`], { type: 'text/javascript' });
+        const script = new Blob([`${pixelsOf}\n${decodeForPage}\nonmessage = decodeForPage;`], { type: 'text/javascript' });
         const address = URL.createObjectURL(script);
         for (let i = 0; i < count; i++) this.#workers.push(this.#worker(address));
     }
 
-    decode(bytes) {
+    decode(bytes, halved) {
         const decoder = this.#workers[this.#next++ % this.#workers.length];
         const id = ++this.#lastId;
         const copy = bytes.slice();
         return new Promise((resolve) => {
-            decoder.held.set(id, { resolve, bytes: copy });
+            decoder.held.set(id, { resolve, bytes: copy, halved });
             if (decoder.held.size === 1) this.#wait(decoder);
-            decoder.worker.postMessage({ id, bytes: copy });
+            decoder.worker.postMessage({ id, bytes: copy, halved });
         });
     }
 
@@ -96,7 +127,7 @@ class Decoders {
             decoder.held.delete(id);
             clearTimeout(decoder.timer);
             if (decoder.held.size > 0) this.#wait(decoder);
-            picture.resolve(image ?? decodeOnPage(picture.bytes));
+            picture.resolve(image ?? decodeOnPage(picture.bytes, picture.halved));
         };
         // A worker that can't run leaves every picture to the page, those on their way too.
         decoder.worker.onerror = () => this.#retire(this.#workers);
@@ -113,7 +144,7 @@ class Decoders {
         for (const decoder of retired) {
             clearTimeout(decoder.timer);
             decoder.worker.terminate();
-            for (const { resolve, bytes } of decoder.held.values()) resolve(decodeOnPage(bytes));
+            for (const { resolve, bytes, halved } of decoder.held.values()) resolve(decodeOnPage(bytes, halved));
             decoder.held.clear();
         }
         this.#workers = this.#workers.filter((decoder) => !retired.includes(decoder));
@@ -129,8 +160,9 @@ try {
 }
 
 export const images = {
-    decode(bytes) {
-        return decoders ? decoders.decode(bytes) : decodeOnPage(bytes);
+    /** Resolves to the picture's pixels premultiplied by alpha, halved if asked; or fails. */
+    decode(bytes, halved = false) {
+        return decoders ? decoders.decode(bytes, halved) : decodeOnPage(bytes, halved);
     },
 
     async encode(pixels, width, height, type, quality) {
