@@ -34,7 +34,7 @@ Handle FakeImageCodec::decode(const Bytes& encoded, std::function<void(std::opti
 
 Handle FakeImageCodec::decodeHalved(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
     if (!_halving) return decode(encoded, std::move(done));
-    return _clock.after(0, [size = platform::acceptableImageSize(encoded), done = std::move(done)] {
+    return _clock.after(decodeTime, [size = platform::acceptableImageSize(encoded), done = std::move(done)] {
         done(size ? std::optional(Bitmap{(size->width + 1) / 2, (size->height + 1) / 2}) : std::nullopt);
     });
 }

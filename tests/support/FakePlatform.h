@@ -59,7 +59,6 @@ public:
     FakeGraphics& fakeGraphics() { return _graphics; }
     FakeImageCodec& fakeImages() { return _images; }
     FakeTextRasterizer& fakeText() { return _text; }
-    FakeImageCodec& fakeImages() { return _images; }
 
     /// Delivers all that is due, and all that follows from it at once, with a frame after it. No time passes.
     void settle();
