@@ -68,7 +68,7 @@ bool Surface::isResident() const {
 bool Surface::isReadyToDraw() const {
     const auto store = _store.lock();
     if (!store) return false;
-    _lastWanted = store->now();
+    _lastWanted = store->frameTime();
     if (_putAway) {
         store->noteLacking();
         // A reloader may answer at once, and so change this surface; the frame counts it as lacking all the same.

@@ -45,6 +45,9 @@ public:
     bool holds(const Slot& slot) const { return slot.serial > _lostSerial; }
 
     platform::Milliseconds now() const { return _clock.now(); }
+    /// When the latest frame began, or `now` before the first: a frame's pictures are wanted at its start, which
+    /// spares a reading of the clock, a call out of the page's program, for each of them.
+    platform::Milliseconds frameTime() const { return _lastFrame >= 0 ? _lastFrame : now(); }
     void enrol(Surface& surface);
     void withdraw(Surface& surface);
 
