@@ -105,6 +105,32 @@ TEST_F(Pictures, RussianNetworksGoThroughTheProxy) {
                                                 Pair("userId", "local"), Pair("url", "https://ok/p?a=1&b=2")));
 }
 
+TEST_F(Pictures, APictureLoadedLatelyComesBackWithoutARequestWhileAFailureIsAskedForAgain) {
+    platform().http().answer("/F", "<html>");
+    request("A");
+    request("F");
+    wait(1000);
+    EXPECT_EQ(std::exchange(_results, ""), "AF!");
+
+    request("A");
+    requestAt(OD_USER, "http://pictures/A", "proxied");
+    request("F");
+    EXPECT_EQ(_results, "A") << "a kept picture arrives at once";
+    wait(1000);
+    EXPECT_EQ(std::exchange(_results, ""), "Aproxied!F!");
+    EXPECT_THAT(platform().http().requestsTo("//pictures/A"), SizeIs(1));
+    EXPECT_THAT(platform().http().requestsTo("image.php"), SizeIs(1)) << "another network's way is another picture";
+    EXPECT_THAT(platform().http().requestsTo("//pictures/F"), SizeIs(2));
+
+    // Some hundreds of other faces later, the first has made room for them.
+    for (int other = 0; other < 400; ++other) request("B" + std::to_string(other));
+    wait(400 * 200);
+    request("A");
+    wait(1000);
+    EXPECT_THAT(platform().http().requestsTo("//pictures/A"), SizeIs(2));
+    EXPECT_THAT(_results, EndsWith("B399A"));
+}
+
 TEST_F(Pictures, ASlotKeepsItsBoxLoadsAnAddressOnceAndMayGoWhileItLoads) {
     auto& slot = root().add<PictureSlot>(engine::Size{50, 50});
     for (int round = 0; round < 3; ++round) {

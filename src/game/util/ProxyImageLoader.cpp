@@ -69,7 +69,14 @@ void ProxyImageLoader::abandon() {
 void ProxyImageLoader::load() {
     const FileSource source = sourceFor(_userType);
     if (!source || !platform::url::isWebAddress(_url)) return finish({});
-    _request = loadPicture(source, _url, [this](const engine::Texture& picture) { finish(picture); },
+    std::string key = std::to_string(static_cast<int>(_userType)) + ' ' + _url;
+    ProxyImageHelper& helper = ProxyImageHelper::getInstance();
+    if (const std::optional<engine::Texture> picture = helper.kept(key)) return finish(*picture);
+    _request = loadPicture(source, _url,
+                           [this, key = std::move(key)](const engine::Texture& picture) {
+                               ProxyImageHelper::getInstance().keep(key, picture);
+                               finish(picture);
+                           },
                            {.maxSide = LONGEST_SIDE});
 }
 

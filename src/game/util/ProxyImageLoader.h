@@ -21,8 +21,8 @@ public:
     ProxyImageLoader& operator=(const ProxyImageLoader&) = delete;
     ~ProxyImageLoader() { cancel(); }
 
-    /// Cancels the present load and queues this one. For a guest or an empty address `done` may run before this
-    /// returns. A picture of the content server is loaded as `FB_USER`'s.
+    /// Cancels the present load and queues this one. For a guest, an empty address or a picture loaded lately `done`
+    /// may run before this returns. A picture of the content server is loaded as `FB_USER`'s.
     void refresh(UserType userType, std::string url, Callback done, bool priority = false);
     /// Nothing of a cancelled load is delivered.
     void cancel();
