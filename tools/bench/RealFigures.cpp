@@ -94,9 +94,9 @@ std::vector<Figure> realFigures() {
         {"phone_market_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_market_p95_ms")},
         {"phone_result_longest_ms", PHONE_OPENING_MS, figure(phone, "phone_result_longest_ms")},
         {"page_desktop_lobby_texture_mb", 13, figure(textures, "page_desktop_lobby_texture_mb")},
-        {"page_desktop_walk_texture_mb", 55, figure(textures, "page_desktop_walk_texture_mb")},
+        {"page_desktop_walk_texture_mb", 50, figure(textures, "page_desktop_walk_texture_mb")},
         {"page_phone_lobby_texture_mb", 38, figure(textures, "page_phone_lobby_texture_mb")},
-        {"page_phone_walk_texture_mb", 105, figure(textures, "page_phone_walk_texture_mb")},
+        {"page_phone_walk_texture_mb", 88, figure(textures, "page_phone_walk_texture_mb")},
         {"window_lobby_rss_mb", 180, figure(memory, "window_lobby_rss_mb")},
         {"idle_page_frames", 20, figure(idle, "idle_page_frames")},
     };
