@@ -55,7 +55,7 @@ for (const name of ['c++ [2]', 'brindel (copy)']) test(`a folder named "${name}"
     }
     const run = (command, ...args) => execFileSync(command, args, { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] }).toString();
     run('cmake', '-S', tree, '-B', build, '-G', 'Ninja', '--toolchain', '/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake',
-        '-DCMAKE_BUILD_TYPE=MinSizeRel', `-DBRINDEL_CONTENT_DIR=${content}`);
+        '-DCMAKE_BUILD_TYPE=Release', `-DBRINDEL_CONTENT_DIR=${content}`);
     run('cmake', '--build', build, '--target', 'site_fonts');
     // The site's own step, without the program that it waits for, which stands in empty.
     const site = path.join(build, 'site');

@@ -37,23 +37,32 @@ bool CanvasWindow::Context::isLost() const {
     return emscripten_is_webgl_context_lost(handle) != 0;
 }
 
-// A frame is the one call that no further frame follows, so it does not come as a `script::Function`.
+// A frame is the one call that no further frame follows, so it does not come as a `script::Function`. The pointer's
+// and the wheel's events come many times a frame at most, and as plain numbers, which cost no look-up of a property.
 EMSCRIPTEN_BINDINGS(window) {
     emscripten::function(
         "runFrame", +[] {
             if (window) window->runFrame();
         });
+    emscripten::function(
+        "pointerEvent", +[](int phase, int id, float x, float y) {
+            if (!window) return;
+            guarded([&] { window->pointer.emit({static_cast<PointerEvent::Phase>(phase), id, x, y}); });
+            window->afterInput();
+        });
+    emscripten::function(
+        "wheelEvent", +[](float x, float y, float notches) {
+            if (!window) return;
+            guarded([&] { window->wheel.emit({x, y, notches}); });
+            window->afterInput();
+        });
 }
 
 CanvasWindow::CanvasWindow() : _size(toSize(_canvas.call<Value>("size"))) {
     window = this;
-    on("pointer", [this](const Value& event) {
-        pointer.emit({static_cast<PointerEvent::Phase>(event["phase"].as<int>()), event["id"].as<int>(),
-                      event["x"].as<float>(), event["y"].as<float>()});
-    });
-    on("wheel", [this](const Value& event) {
-        wheel.emit({event["x"].as<float>(), event["y"].as<float>(), event["notches"].as<float>()});
-    });
+    Value listeners = _canvas["listeners"];
+    listeners.set("pointer", Value::module_property("pointerEvent"));
+    listeners.set("wheel", Value::module_property("wheelEvent"));
     on("resized", [this](const Value& size) {
         _size = toSize(size);
         resized.emit();
@@ -69,6 +78,15 @@ CanvasWindow::CanvasWindow() : _size(toSize(_canvas.call<Value>("size"))) {
 
 CanvasWindow::~CanvasWindow() {
     window = nullptr;
+    Value listeners = _canvas["listeners"];
+    listeners.delete_("pointer");
+    listeners.delete_("wheel");
+}
+
+void CanvasWindow::afterInput() {
+    // As after any other event from the page: what moved on screen has asked for the display frame itself, and
+    // while that is due, the frame loop's `soon` would only return.
+    if (!_dueNow) _frames.call<void>("soon");
 }
 
 void CanvasWindow::on(const char* event, script::Callback callback) {

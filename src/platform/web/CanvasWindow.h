@@ -29,6 +29,8 @@ public:
     void wakeIn(Milliseconds delay) override;
     /// What the page's frame loop calls for each frame.
     void runFrame();
+    /// After the pointer's or the wheel's event, as after a `script::Function`'s call: a frame follows it.
+    void afterInput();
     /// A browser shows what has been drawn as soon as the frame ends.
     void present() override {}
 

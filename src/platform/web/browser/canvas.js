@@ -8,7 +8,10 @@ const CONTEXT = { alpha: false, depth: false, antialias: false };
 
 /** The canvas at the screen's true pixel density, with its pointers. */
 export class Canvas {
-    /** Filled in by the program. */
+    /**
+     * Filled in by the program. The pointer's and the wheel's, the busiest, take plain numbers: `pointer(phase, id,
+     * x, y)` and `wheel(x, y, notches)`, in the canvas's pixels; the others one value or none.
+     */
     listeners = {};
 
     #element;
@@ -113,7 +116,8 @@ export class Canvas {
             if (event.ctrlKey) return; // the browser's zoom
             event.preventDefault();
             const notches = (event.deltaY + event.deltaX) / NOTCH[event.deltaMode];
-            this.listeners.wheel?.({ ...this.#place(event), notches });
+            const [x, y] = this.#place(event);
+            this.listeners.wheel?.(x, y, notches);
         });
     }
 
@@ -121,15 +125,16 @@ export class Canvas {
         const isFinger = event.pointerType === 'touch';
         if (isFinger && (phase === Phase.HOVER || phase === Phase.LEAVE)) return;
         const id = isFinger ? (event.pointerId & 0xffffff) + 1 : MOUSE;
-        this.listeners.pointer?.({ phase, id, ...this.#place(event) });
+        this.listeners.pointer?.(phase, id, ...this.#place(event));
     }
 
+    /** Where the event lies on the canvas, in its pixels: [x, y]. */
     #place(event) {
         const box = this.#element.getBoundingClientRect();
-        return {
-            x: ((event.clientX - box.left) * this.#element.width) / box.width,
-            y: ((event.clientY - box.top) * this.#element.height) / box.height,
-        };
+        return [
+            ((event.clientX - box.left) * this.#element.width) / box.width,
+            ((event.clientY - box.top) * this.#element.height) / box.height,
+        ];
     }
 }
 
