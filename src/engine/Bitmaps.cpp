@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/Pixels.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,7 @@ const std::uint8_t* pixelAt(const Bitmap& bitmap, int x, int y) {
 /// It has no pixels if `source` has none, as on the fake platform.
 Bitmap blankLike(const Bitmap& source, int width, int height) {
     const int bytes = source.pixels.empty() ? 0 : width * height * CHANNELS;
-    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(bytes))};
+    return {width, height, platform::blankPixels(static_cast<std::size_t>(bytes))};
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ Bitmap dithered565(const Bitmap& bitmap) {
     static constexpr std::array<int, 16> BAYER{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
     Bitmap result{bitmap.width, bitmap.height, {}, platform::PixelFormat::RGB565};
     if (bitmap.pixels.empty()) return result;
-    result.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 2);
+    result.pixels = platform::blankPixels(static_cast<std::size_t>(bitmap.width) * bitmap.height * 2);
     const std::uint8_t* in = bitmap.pixels.data();
     std::uint8_t* out = result.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Pixels.h"
+
 namespace platform {
 namespace {
 
@@ -217,9 +219,9 @@ std::optional<Bitmap> GlGraphics::readTexture(TextureId texture, PixelSize size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     std::optional<Bitmap> bitmap;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        bitmap = Bitmap{size.width, size.height, {}};
-        bitmap->pixels.resize(std::size_t{4} * static_cast<std::size_t>(size.width) *
-                              static_cast<std::size_t>(size.height));
+        bitmap = Bitmap{
+            size.width, size.height,
+            blankPixels(std::size_t{4} * static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))};
         // Row 0 of a texture's framebuffer is its first row as uploaded: no flip.
         glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap->pixels.data());
         if (glGetError() != GL_NO_ERROR) bitmap.reset();
@@ -305,8 +307,7 @@ void GlGraphics::setScissor(const PixelRect& box, PixelSize window) {
 
 Bitmap GlGraphics::readPixels(PixelSize window) const {
     const std::ptrdiff_t stride = std::ptrdiff_t{window.width} * 4;
-    Bitmap bitmap{window.width, window.height, {}};
-    bitmap.pixels.resize(static_cast<std::size_t>(stride * window.height));
+    Bitmap bitmap{window.width, window.height, blankPixels(static_cast<std::size_t>(stride * window.height))};
     glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
     // GL's rows run from the bottom.

@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 
 #include <map>
+#include <memory>
 
 #include "platform/Alpha.h"
 #include "platform/Guard.h"
@@ -24,11 +25,12 @@ void deliver(int id, const Value& argument) {
     service("frames").call<void>("soon");
 }
 
-template <typename Container>
-Container copyOf(const Value& byteArray) {
-    Container bytes(byteArray["length"].as<size_t>(), 0);
-    view(bytes).template call<void>("set", byteArray);
-    return bytes;
+std::vector<std::uint8_t> toPixels(const Value& byteArray) {
+    // Written whole by the script before the vector is made from it, which copies it as one block: see blankPixels.
+    const auto size = byteArray["length"].as<std::size_t>();
+    const std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[size]);
+    Value(emscripten::typed_memory_view(size, copy.get())).call<void>("set", byteArray);
+    return {copy.get(), copy.get() + size};
 }
 
 }  // namespace
@@ -70,7 +72,9 @@ Value view(const std::vector<std::uint8_t>& bytes) {
 }
 
 Bytes toBytes(const Value& byteArray) {
-    return copyOf<Bytes>(byteArray);
+    Bytes bytes(byteArray["length"].as<std::size_t>(), '\0');
+    view(bytes).call<void>("set", byteArray);
+    return bytes;
 }
 
 std::optional<std::string> toText(const Value& value) {
@@ -91,7 +95,7 @@ Bitmap toBitmap(const Value& image) {
 }
 
 Bitmap toPremultipliedBitmap(const Value& image) {
-    return {image["width"].as<int>(), image["height"].as<int>(), copyOf<std::vector<std::uint8_t>>(image["data"])};
+    return {image["width"].as<int>(), image["height"].as<int>(), toPixels(image["data"])};
 }
 
 }  // namespace platform::script
