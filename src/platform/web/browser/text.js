@@ -8,10 +8,22 @@ const CHARACTER = /\P{M}\p{M}*|\p{M}+/gu;
 
 /** Breaks text into lines, which the canvas shapes and orders. */
 export class Text {
-    #context = newContext(1, 1);
+    /** Where texts are measured. It is never resized, and so keeps its font from one text to the next. */
+    #measuring = newContext(1, 1);
+    #measuringIn = '';
+    /** Where they are drawn: sized to each picture, which sets all its state afresh. */
+    #drawing = newContext(1, 1);
+
+    constructor() {
+        // A font that arrives changes what the same font's name measures.
+        document.fonts.addEventListener('loadingdone', () => (this.#measuringIn = ''));
+    }
 
     layOut(block) {
-        this.#useFont(block);
+        // Setting a canvas's font costs a good deal even when it stays the same.
+        const font = fontOf(block);
+        if (font.key !== this.#measuringIn) Object.assign(this.#measuring, font.state);
+        this.#measuringIn = font.key;
         const texts = [];
         let wordBroken = false;
         for (const paragraph of block.text.split(/\r\n|[\n\r\u2028\u2029]/)) {
@@ -22,7 +34,7 @@ export class Text {
             }
         }
 
-        const measured = texts.map((text) => ({ text, ink: this.#context.measureText(text) }));
+        const measured = texts.map((text) => ({ text, ink: this.#measuring.measureText(text) }));
         const width = measured.reduce((widest, { ink }) => Math.max(widest, ink.width), 0);
         const lines = measured.map((line, index) => ({
             ...line,
@@ -34,11 +46,11 @@ export class Text {
 
     draw(layout, paint, maxSide) {
         const box = pictureBox(layout, 2 + paint.outlineWidth + Math.abs(paint.shadowOffset));
-        const context = this.#context;
+        const context = this.#drawing;
         const width = (context.canvas.width = Math.min(box.width, maxSide));
         const height = (context.canvas.height = Math.min(box.height, maxSide));
 
-        this.#useFont(layout.block);
+        Object.assign(context, fontOf(layout.block).state);
         context.translate(-box.left, -box.top);
         if (paint.outlineWidth > 0) {
             Object.assign(context, { strokeStyle: cssColor(paint.outlineColor), lineWidth: 2 * paint.outlineWidth, lineJoin: 'round' });
@@ -61,18 +73,9 @@ export class Text {
         return { image: context.getImageData(0, 0, width, height), left: box.left, top: box.top };
     }
 
-    #useFont({ face, size, rightToLeft }) {
-        Object.assign(this.#context, {
-            font: cssFont(face, Math.max(size, 1)),
-            direction: rightToLeft ? 'rtl' : 'ltr',
-            textAlign: 'left',
-            textRendering: 'geometricPrecision',
-        });
-    }
-
     /** Appends the paragraph's lines, and answers whether a word had to be split. */
     #wrap(paragraph, width, lines) {
-        const fits = (text) => this.#context.measureText(text.trimEnd()).width <= width;
+        const fits = (text) => this.#measuring.measureText(text.trimEnd()).width <= width;
         let line = '';
         let wordBroken = false;
         const add = (piece) => {
@@ -93,6 +96,13 @@ export class Text {
         lines.push(line.trimEnd());
         return wordBroken;
     }
+}
+
+/** The state of a context that measures or draws the block's text, and a key that tells one such state from another. */
+function fontOf({ face, size, rightToLeft }) {
+    const font = cssFont(face, Math.max(size, 1));
+    const direction = rightToLeft ? 'rtl' : 'ltr';
+    return { key: `${font} ${direction}`, state: { font, direction, textAlign: 'left', textRendering: 'geometricPrecision' } };
 }
 
 /** The measured box and all ink, with a margin round them. */
