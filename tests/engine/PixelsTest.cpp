@@ -82,6 +82,23 @@ TEST_F(Pixels, MoreTexturesThanOneBatchHoldsKeepTheirColoursAndOrder) {
     EXPECT_EQ(at(5, 505), 0xCC0033U);
 }
 
+TEST_F(Pixels, ShadersMadeAheadDrawAsThoseMadeWhenFirstNeeded) {
+    world.prepareShaders();
+    for (Color i = 0; i < 10; ++i) {
+        auto& image = scene.add<Image>(painted(400, [i](int, int) { return 0x111111 * (i + 1); }));
+        image.setX(static_cast<float>(i * 10));
+        image.setSize(50, 50);
+    }
+    auto& mask = scene.add<Image>(painted(40, [](int x, int) { return x < 20 ? RED : BLACK; }));
+    mask.setPosition(20, 120);
+    quadIn(scene, {0, 100, 100, 100}, GREEN).setMask(&mask);
+    shoot();
+
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(at(i * 10 + 5, 5), 0x111111U * static_cast<Color>(i + 1));
+    EXPECT_EQ(inkIn({0, 100, 100, 100}), (Rect{20, 120, 20, 40}));
+    EXPECT_EQ(at(30, 140), GREEN);
+}
+
 TEST_F(Pixels, ANineSliceKeepsItsBorderAndBleedsOutsideItsBox) {
     const Texture frame = painted(40, [](int x, int y) { return std::min({x, y, 39 - x, 39 - y}) < 8 ? RED : GREEN; });
     auto& panel = scene.add<Image>(frame.withRegion({{0, 0, 40, 40}, 2, {16, 16}, {-2, -2}, Insets{4, 4, 4, 4}}));

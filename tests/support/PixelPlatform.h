@@ -18,6 +18,8 @@ public:
 
     /// What the window shows once all that is due has been delivered.
     platform::Bitmap screenshot();
+    /// Makes every shader ahead of its first use, as the page does while its splash shows.
+    void prepareShaders() { _gl.prepareShaders(); }
     /// Throws `std::runtime_error` when the file can't be written.
     void savePng(const std::string& path);
 
@@ -56,6 +58,10 @@ private:
                        std::span<const platform::Batch> batches) override;
         bool isLost() const override { return false; }
 
+        void prepareShaders() {
+            while (_gl.prepareShader()) {
+            }
+        }
         platform::Bitmap lastFrame(platform::PixelSize window);
 
     private:

@@ -239,25 +239,39 @@ void GlGraphics::bindTexture(std::size_t unit, TextureId texture) {
     _bound[unit] = texture;
 }
 
+bool GlGraphics::prepareShader() {
+    for (std::size_t masked = 0; masked < _programs.size(); ++masked) {
+        for (std::size_t count = 0; count < _programs[masked].size(); ++count) {
+            Program& program = _programs[masked][count];
+            if (program.id == 0) return make(program, count, masked != 0);
+        }
+    }
+    return false;
+}
+
 GlGraphics::Program* GlGraphics::programFor(const Batch& batch) {
     const bool masked = batch.mask != 0;
     Program& program = _programs[masked][batch.textureCount];
-    if (program.id != 0) return &program;
+    if (program.id != 0 || make(program, batch.textureCount, masked)) return &program;
+    return nullptr;
+}
+
+bool GlGraphics::make(Program& program, std::size_t textureCount, bool masked) {
     // A lost context fails every shader: that is no fault of the shader, and the restore makes them all again.
     const auto lost = [this] {
         if (_isContextLost && _isContextLost()) _lost = true;
         return _lost;
     };
-    if (lost()) return nullptr;
+    if (lost()) return false;
     try {
-        program.id = linkProgram(batch.textureCount, masked);
+        program.id = linkProgram(textureCount, masked);
     } catch (const std::runtime_error&) {
-        if (lost()) return nullptr;
+        if (lost()) return false;
         throw;
     }
     program.pixelToClip = glGetUniformLocation(program.id, "pixelToClip");
     _programInUse = program.id;
-    return &program;
+    return true;
 }
 
 void GlGraphics::use(Program& program, PixelSize window) {

@@ -34,6 +34,11 @@ public:
     void contextLost() { _lost = true; }
     void contextRestored();
 
+    /// Makes one of the shaders not yet made, waiting for the driver to link it, so that a frame that needs it later
+    /// need not: a browser links one only when it is first asked whether it has, which held up a slowed phone's
+    /// frame 20 to 70 ms. Answers false once none is left, or while the context is lost.
+    bool prepareShader();
+
     /// What has been drawn and not yet presented.
     Bitmap readPixels(PixelSize window) const;
 
@@ -48,6 +53,8 @@ private:
     void setUp();
     /// Null when the context has been lost.
     Program* programFor(const Batch& batch);
+    /// Links the program, waiting for the driver. False when the context has been lost.
+    bool make(Program& program, std::size_t textureCount, bool masked);
     void use(Program& program, PixelSize window);
     void bindTexture(std::size_t unit, TextureId texture);
     /// `box` is in window pixels from the top.

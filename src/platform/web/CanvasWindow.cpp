@@ -5,6 +5,7 @@
 #include <emscripten/html5_webgl.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Guard.h"
 
@@ -71,6 +72,7 @@ CanvasWindow::CanvasWindow() : _size(toSize(_canvas.call<Value>("size"))) {
     on("contextLost", [this](const Value&) { _graphics.contextLost(); });
     on("contextRestored", [this](const Value&) {
         _graphics.contextRestored();
+        _shadersLeft = true;
         resized.emit();
     });
     wakeIn(0);
@@ -119,6 +121,10 @@ void CanvasWindow::runFrame() {
     _due = std::numeric_limits<double>::infinity();
     _dueNow = false;
     guarded([this] { frame.emit(); });
+    // A shader a frame, from the first on, while the splash shows, rather than when the lobby or a dialog first needs
+    // it. One that fails stops it: the frame that needs that one reports it.
+    if (!std::exchange(_shadersLeft, false)) return;
+    guarded([this] { _shadersLeft = _graphics.prepareShader(); });
 }
 
 void CanvasWindow::wakeIn(Milliseconds delay) {

@@ -54,6 +54,8 @@ private:
     /// earliest itself, so asking again for a later one would only cost a call into the page.
     double _due = std::numeric_limits<double>::infinity();
     bool _dueNow = false;
+    /// Whether some shader may be left to make ahead of its first use.
+    bool _shadersLeft = true;
 };
 
 }  // namespace platform
