@@ -28,22 +28,29 @@ inEachEngine('once the game runs, the page\'s links stay legible and its heading
             return { text: link.textContent, x, y, width, height };
         }));
         assert.ok(links.length > 0, 'no links');
-        const shown = await tab.picture();
-        await tab.evaluate(() => document.head.append(Object.assign(document.createElement('style'), {
-            textContent: '#editions a { color: transparent !important; }',
-        })));
-        const behind = await tab.picture();
-        const { scale } = shown;
-        const contrasts = links.map(({ text, x, y, width, height }) => {
-            // The text's most solid pixel, against what is painted behind it there.
-            let most = 1;
-            for (let row = Math.ceil(y * scale); row < Math.floor((y + height) * scale); ++row) {
-                for (let column = Math.ceil(x * scale); column < Math.floor((x + width) * scale); ++column) {
-                    most = Math.max(most, contrast(shown.at(column, row), behind.at(column, row)));
+        const measure = async () => {
+            const shown = await tab.picture();
+            await tab.evaluate(() => document.head.append(Object.assign(document.createElement('style'), {
+                id: 'links-hidden',
+                textContent: '#editions a { color: transparent !important; }',
+            })));
+            const behind = await tab.picture();
+            await tab.evaluate(() => document.getElementById('links-hidden').remove());
+            const { scale } = shown;
+            return links.map(({ text, x, y, width, height }) => {
+                // The text's most solid pixel, against what is painted behind it there.
+                let most = 1;
+                for (let row = Math.ceil(y * scale); row < Math.floor((y + height) * scale); ++row) {
+                    for (let column = Math.ceil(x * scale); column < Math.floor((x + width) * scale); ++column) {
+                        most = Math.max(most, contrast(shown.at(column, row), behind.at(column, row)));
+                    }
                 }
-            }
-            return [text, Math.round(most * 100) / 100];
-        });
+                return [text, Math.round(most * 100) / 100];
+            });
+        };
+        // WebKit, on a busy machine, may show the page a moment before it has painted the links.
+        let contrasts;
+        await eventually(async () => (contrasts = await measure()).some(([, ratio]) => ratio > 1));
         t.diagnostic(`${engine}: ${contrasts.map(([text, ratio]) => `${text} ${ratio}:1`).join(', ')}`);
         for (const [text, ratio] of contrasts) assert.ok(ratio >= LEAST_CONTRAST, `${text}: ${ratio}:1`);
     });
