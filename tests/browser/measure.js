@@ -1,8 +1,8 @@
 // Times the real programs for brindel-bench, and prints one "name value" line for each figure:
 // node measure.js visits   the plain page over a phone's link, a first visit and a return visit
 // node measure.js window   the desktop client's window, from a click on the guest button to the lobby
-// node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's, and the
-//                          longest as the result dialog opens
+// node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's, beside a
+//                          bare page's given the same input, and the longest as the result dialog opens
 // node measure.js textures the page's textures, counted at WebGL, at the lobby and over a walk, on a desktop and a phone
 // node measure.js memory   the desktop client's resident memory at the lobby, in a window
 // node measure.js idle     the page's requests for an animation frame in a settled lobby
@@ -59,9 +59,10 @@ const measures = {
         console.log(`idle_page_frames ${requests - drawing}`);
     },
     async phone(t) {
-        const scenes = await phoneFrames(t);
+        const { floor, ...scenes } = await phoneFrames(t);
         const at = (frames, share, time = 'ms') => percentile(frames.map((frame) => frame[time]), share).toFixed(1);
-        for (const [scene, frames] of Object.entries(scenes)) {
+        const shown = [...Object.entries(scenes), ...Object.entries(floor).map(([scene, frames]) => [`the bare page beside ${scene}`, frames])];
+        for (const [scene, frames] of shown) {
             // A scene whose frames draw nothing would pass for a cheap one. The result dialog draws a few: its
             // coming, then its countdown once a second.
             if (frames.length < (scene === 'result' ? 3 : 20)) throw new Error(`the scene ${scene} drew ${frames.length} frames`);
@@ -69,7 +70,12 @@ const measures = {
             const longest = `${at(frames, 1)} ms (${at(frames, 1, 'wallMs')} ms by the wall clock)`;
             console.error(`${scene}: ${frames.length} frames drawn, median ${at(frames, 0.5)} ms; by the wall clock ${wall}; the longest ${longest}`);
         }
-        for (const scene of ['drag', 'dice', 'list', 'market']) console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
+        const p95 = (frames) => percentile(frames.map(({ ms }) => ms), 0.95);
+        for (const scene of ['drag', 'dice', 'list', 'market']) {
+            console.log(`phone_${scene}_p95_ms ${at(scenes[scene], 0.95)}`);
+            console.log(`phone_floor_${scene}_p95_ms ${at(floor[scene], 0.95)}`);
+            console.log(`phone_${scene}_ratio ${(p95(scenes[scene]) / p95(floor[scene])).toFixed(2)}`);
+        }
         console.log(`phone_result_longest_ms ${at(scenes.result, 1)}`);
     },
     async textures(t) {

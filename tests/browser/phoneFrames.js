@@ -1,5 +1,6 @@
+import { fileURLToPath } from 'node:url';
 import { setTimeout as pause } from 'node:timers/promises';
-import { eventually, PING, Site, startStandIn } from './harness.js';
+import { eventually, PING, Site, startStandIn, VIEWPORT } from './harness.js';
 import {
     clickOn,
     clickOnDialog,
@@ -38,6 +39,9 @@ const SWIPE_STEPS = 12;
 const GLIDE_MS = 700;
 /** From the click that ends the game to the result dialog settled in its place, and a little more. */
 const RESULT_MS = 3_000;
+
+/** The bare page that each scene is measured against, at a loopback address of a site of its own, and so in a process of its own. */
+const FLOOR = 'http://127.0.0.2/floor.html';
 
 /** From the last click in the lobby to its rest. */
 const SETTLING_MS = 5_000;
@@ -83,8 +87,12 @@ const around = ([x, y], step) => [x + 40 * Math.cos(step * 0.21), y + 40 * Math.
  * the lobby's list of `TABLES` tables scrolled by the wheel; the market's avatars swiped by a held pointer, as a
  * finger swipes them; at a quick game's table, for a few turns, the dice tumbling after the player's roll and a
  * checker carried round by the pointer; and the game given up, from the click that ends it until its result dialog
- * has settled. `t` is a test, or anything else whose `after` takes what to do at the end. Resolves to the busy time of
- * each drawn frame in milliseconds, by scene (`list`, `market`, `dice`, `drag`, `result`), as `framesOf` tells it.
+ * has settled. Beside each scene but the last, the bare page of floor.html, in a tab of the same browser, is given
+ * the same input under the same slowing and trace: its frames are what Chromium costs a page that does next to
+ * nothing, on this machine at this moment. `t` is a test, or anything else whose `after` takes what to do at the end.
+ * Resolves to the busy time of each drawn frame in milliseconds, by scene (`list`, `market`, `dice`, `drag`,
+ * `result`) and, under `floor`, by the scene that the bare page played beside (`list`, `market`, `dice`, `drag`), as
+ * `framesOf` tells it.
  */
 export async function phoneFrames(t) {
     const site = await Site.open(t, await startStandIn(t, ['--seed', '1', '--open-tables', String(TABLES)]));
@@ -92,41 +100,37 @@ export async function phoneFrames(t) {
     const { page } = site;
     const session = await page.context().newCDPSession(page);
     await site.load();
+    const floor = await Floor.open(page.context().browser());
 
+    // The browser's own session traces every process, the game's and the bare page's.
+    const tracing = await page.context().browser().newBrowserCDPSession();
     const events = [];
-    session.on('Tracing.dataCollected', ({ value }) => events.push(...value));
-    const complete = new Promise((resolve) => session.once('Tracing.tracingComplete', resolve));
-    await session.send('Tracing.start', { traceConfig: { includedCategories: CATEGORIES }, transferMode: 'ReportEvents' });
-    // The page stamps the bounds of each scene in its timeline, on the trace's clock. The processor is slowed
-    // for the scenes alone, so that the way between them goes as in the tests.
-    const mark = (what) => page.evaluate((label) => console.timeStamp(label), what);
-    // The mouse with its left button held goes straight through the protocol: Playwright's own mouse looks for an
-    // HTML drag in the page at each move, which is work of its own on the page's thread.
-    const mouse = async (type, at) => {
-        const [x, y] = await player.place(at);
-        const held = type === 'mouseReleased' ? 0 : 1;
-        await session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: held, clickCount: 1 });
-    };
-    const scene = async (name, play) => {
-        await session.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
-        await mark(name);
-        await play();
-        await mark('end');
-        await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    };
+    tracing.on('Tracing.dataCollected', ({ value }) => events.push(...value));
+    const complete = new Promise((resolve) => tracing.once('Tracing.tracingComplete', resolve));
+    await tracing.send('Tracing.start', { traceConfig: { includedCategories: CATEGORIES }, transferMode: 'ReportEvents' });
+    const mouse = pointerOf(session, player.place);
+    const scene = (name, play) => played(session, page, name, play);
+    /** The bare page's scene beside the game's of that name: `input` takes the bare page's held mouse and its page. */
+    const onFloor = (name, input) => played(floor.session, floor.page, `floor ${name}`, () => input(floor.mouse, floor.page));
 
     await enterLobby(player);
     await clickOn(player, 'Room_Screen', 'Classic');
     await eventually(() => player.received().includes('totalGameCount'));
     await pause(2_000);
-    await player.moveTo(OVER_THE_LIST);
-    // Down a few pages and up again, twice; the rows further down are asked for on the way.
-    await scene('list', async () => {
-        for (let step = 0; step < 160; ++step) {
-            await page.mouse.wheel(0, step % 80 < 40 ? 120 : -120);
+    // Down a few pages and up again, twice; the rows further down are asked for on the way. The bare page takes a
+    // round before each of the list's.
+    const scroll = async (onPage) => {
+        for (let step = 0; step < 80; ++step) {
+            await onPage.mouse.wheel(0, step < 40 ? 120 : -120);
             await pause(STEP_MS);
         }
-    });
+    };
+    await floor.page.mouse.move(...(await floor.place(OVER_THE_LIST)));
+    await player.moveTo(OVER_THE_LIST);
+    for (let round = 0; round < 2; ++round) {
+        await onFloor('list', (_, onPage) => scroll(onPage));
+        await scene('list', () => scroll(page));
+    }
     await clickOn(player, 'Room_Screen', 'Close_Button');
     // The lobby's doors come back as the list slides away.
     await pause(2_000);
@@ -135,22 +139,23 @@ export async function phoneFrames(t) {
     await clickOn(player, 'Room_Screen', 'Market');
     await player.click(...AVATAR_TAB);
     await pause(3_000);
-    const swipe = async (way) => {
+    const swipes = async (pointer) => {
         const [x, y] = ON_THE_GRID;
-        await mouse('mouseMoved', [x, y]);
-        await mouse('mousePressed', [x, y]);
-        for (let step = 1; step <= SWIPE_STEPS; ++step) {
-            await mouse('mouseMoved', [x - (way * SWIPE * step) / SWIPE_STEPS, y]);
-            await pause(STEP_MS);
+        for (const way of [1, 1, 1, -1, -1, -1]) {
+            await pointer('mouseMoved', [x, y]);
+            await pointer('mousePressed', [x, y]);
+            for (let step = 1; step <= SWIPE_STEPS; ++step) {
+                await pointer('mouseMoved', [x - (way * SWIPE * step) / SWIPE_STEPS, y]);
+                await pause(STEP_MS);
+            }
+            await pointer('mouseReleased', [x - way * SWIPE, y]);
+            await pause(GLIDE_MS);
         }
-        await mouse('mouseReleased', [x - way * SWIPE, y]);
-        await pause(GLIDE_MS);
     };
-    await scene('market', async () => {
-        for (let round = 0; round < 2; ++round) {
-            for (const way of [1, 1, 1, -1, -1, -1]) await swipe(way);
-        }
-    });
+    for (let round = 0; round < 2; ++round) {
+        await onFloor('market', swipes);
+        await scene('market', () => swipes(mouse));
+    }
     await player.click(...MARKET_CLOSE);
     await pause(1_000);
 
@@ -161,16 +166,21 @@ export async function phoneFrames(t) {
         await tryEveryPoint(player);
         await eventually(() => times(player.sent(), 'dice') > rolls);
         await scene('dice', () => pause(TUMBLE_MS));
+        await onFloor('dice', (_, onPage) => onPage.evaluate((ms) => animate(ms), TUMBLE_MS));
 
         // A checker of the head, carried round in a circle and put back where it was.
-        await mouse('mouseMoved', onBoard(HEAD));
-        await mouse('mousePressed', onBoard(HEAD));
-        await scene('drag', async () => {
+        const carry = async (pointer) => {
             for (let step = 0; step < 120; ++step) {
-                await mouse('mouseMoved', around(onBoard([HEAD[0] - 150, HEAD[1] + 150]), step));
+                await pointer('mouseMoved', around(onBoard([HEAD[0] - 150, HEAD[1] + 150]), step));
                 await pause(STEP_MS);
             }
-        });
+        };
+        await floor.mouse('mousePressed', onBoard(HEAD));
+        await onFloor('drag', carry);
+        await floor.mouse('mouseReleased', onBoard(HEAD));
+        await mouse('mouseMoved', onBoard(HEAD));
+        await mouse('mousePressed', onBoard(HEAD));
+        await scene('drag', () => carry(mouse));
         await mouse('mouseMoved', onBoard(HEAD));
         await mouse('mouseReleased', onBoard(HEAD));
     }
@@ -185,9 +195,54 @@ export async function phoneFrames(t) {
         await pause(RESULT_MS);
     });
 
-    await session.send('Tracing.end');
+    await tracing.send('Tracing.end');
     await complete;
-    return framesOf(events);
+    const frames = framesOf(events);
+    const floors = {};
+    for (const name of Object.keys(frames).filter((name) => name.startsWith('floor '))) {
+        floors[name.slice('floor '.length)] = frames[name];
+        delete frames[name];
+    }
+    return { ...frames, floor: floors };
+}
+
+/**
+ * Plays a scene on `page`, whose DevTools session is `session`, slowed `SLOWDOWN` times, between the page's stamps of
+ * its name and of its end in the trace's timeline. The processor is slowed for the scenes alone, so that the way
+ * between them goes as in the tests.
+ */
+async function played(session, page, name, play) {
+    await session.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+    await page.evaluate((label) => console.timeStamp(label), name);
+    await play();
+    await page.evaluate(() => console.timeStamp('end'));
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+}
+
+/**
+ * The mouse of a page with its left button held, straight through the DevTools protocol: Playwright's own mouse
+ * looks for an HTML drag in the page at each move, which is work of its own on the page's thread. Takes the event's
+ * type and a point of the design, which `place` puts in the page.
+ */
+function pointerOf(session, place) {
+    return async (type, at) => {
+        const [x, y] = await place(at);
+        const held = type === 'mouseReleased' ? 0 : 1;
+        await session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: held, clickCount: 1 });
+    };
+}
+
+/** The bare page, in a tab of the game's browser beside the game's, of the same size, with its session and its mouse. */
+class Floor {
+    static async open(browser) {
+        const page = await browser.newPage({ viewport: VIEWPORT });
+        await page.route(FLOOR, (route) => route.fulfill({ path: fileURLToPath(new URL('floor.html', import.meta.url)) }));
+        await page.goto(FLOOR);
+        const session = await page.context().newCDPSession(page);
+        const canvas = await page.locator('canvas').boundingBox();
+        const place = async ([x, y]) => [canvas.x + (x * canvas.width) / 960, canvas.y + (y * canvas.width) / 960];
+        return Object.assign(new Floor(), { page, session, place, mouse: pointerOf(session, place) });
+    }
 }
 
 /**
@@ -235,32 +290,41 @@ export async function idleFrameRequests(t, ms) {
 }
 
 /**
- * The drawn frames of the page's main thread (CrRendererMain), by the scene within whose bounds the frame's
- * rendering begins, from the trace's `events`; each has `ms`, the thread's time in its tasks, and `wallMs`:
- * - a task is an outermost complete event of the category `toplevel` on that thread (`ThreadControllerImpl::RunTask`,
- *   and the scheduler's `BlinkScheduler_PerformMicrotaskCheckpoint` after it); its time is the thread's own time in
- *   it (`tdur`), which the slowing stretches as it spins on the thread, and which the other programs of a busy
- *   machine leave alone; its wall-clock duration (`dur`) is kept too;
+ * The drawn frames of each page's main thread (CrRendererMain), by the scene within whose bounds the frame's
+ * rendering begins, from the trace's `events`; each has `ms`, the thread's time in its tasks, and `wallMs`. A page's
+ * main thread is the one that stamps its scenes' bounds, its `TimeStamp` marks: a scene's name, then "end". On it:
+ * - a task is an outermost complete event of the category `toplevel` (`ThreadControllerImpl::RunTask`, and the
+ *   scheduler's `BlinkScheduler_PerformMicrotaskCheckpoint` after it); its time is the thread's own time in it
+ *   (`tdur`), which the slowing stretches as it spins on the thread, and which the other programs of a busy machine
+ *   leave alone; its wall-clock duration (`dur`) is kept too;
  * - each `BeginMainThreadFrame` starts a frame's rendering in a task, and the frame ends with that task; the frame
  *   takes every task that ends after the previous frame's and no later than its own: the input, timers and messages
  *   that it shows, then its rendering;
- * - a frame is drawn when the compositor activates its commit (`ActivateLayerTree` with its `frameId`); a frame in
- *   which the page changed nothing commits nothing.
- * The bounds of a scene are the page's `TimeStamp` marks: its name, then "end".
+ * - a frame is drawn when the compositor of the page's process activates its commit (`ActivateLayerTree` with its
+ *   `frameId`); a frame in which the page changed nothing commits nothing.
  */
 export function framesOf(events) {
     const marks = events.filter(({ name }) => name === 'TimeStamp').sort((a, b) => a.ts - b.ts);
     if (marks.length === 0) throw new Error('the trace holds no marks of the scenes');
-    const { pid, tid } = marks[0];
-    const onMain = events.filter((event) => event.pid === pid && event.tid === tid);
+    const scenes = {};
+    for (const thread of new Set(marks.map(({ pid, tid }) => `${pid} ${tid}`))) {
+        const own = ({ pid, tid }) => `${pid} ${tid}` === thread;
+        Object.assign(scenes, framesOfThread(events, marks.filter(own), own));
+    }
+    return scenes;
+}
+
+/** As `framesOf` tells them, the frames of the thread whose `marks` are given, whose events `isOnThread` tells. */
+function framesOfThread(events, marks, isOnThread) {
+    const [{ pid }] = marks;
+    const onMain = events.filter(isOnThread);
     const tasks = [];
     for (const event of onMain.filter(({ ph, cat }) => ph === 'X' && cat.split(',').includes('toplevel')).sort((a, b) => a.ts - b.ts)) {
         const last = tasks.at(-1);
         if (!last || event.ts >= last.ts + last.dur) tasks.push(event);
     }
     if (!tasks.some(({ tdur }) => tdur !== undefined)) throw new Error('the trace holds no thread times');
-    const drawn = new Set(events.filter(({ name }) => name === 'ActivateLayerTree').map(({ args }) => args.frameId));
-
+    const drawn = new Set(events.filter((event) => event.name === 'ActivateLayerTree' && event.pid === pid).map(({ args }) => args.frameId));
     const scenes = {};
     const bounds = [];
     for (const [index, { args }] of marks.entries()) {

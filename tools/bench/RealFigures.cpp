@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,11 @@ namespace {
 
 /// The most main-thread time of a frame on a phone's processor that leaves a mid phone room at 60 frames a second.
 constexpr double PHONE_FRAME_MS = 8;
+/// The most that a scene's frames on that processor may cost over a bare page's given the same input at the same time:
+/// Chromium's own work for an input and a frame is most of a frame, and on a shared machine it follows the load.
+constexpr double PHONE_OVER_FLOOR = 1.3;
+/// The bare page's own frames are the machine's, and have no limit.
+constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 /// The longest frame of a dialog's opening on that processor: past it the browser counts a long task, and a tap's
 /// answer shows late enough to be seen.
 constexpr double PHONE_OPENING_MS = 50;
@@ -80,19 +86,14 @@ std::vector<Figure> realFigures() {
     const auto textures = std::make_shared<Script>("textures");
     const auto memory = std::make_shared<Script>("memory");
     const auto idle = std::make_shared<Script>("idle");
-    const auto figure = [](const std::shared_ptr<Script>& measure, const char* name) {
-        return [measure, name] { return measure->figure(name); };
+    const auto figure = [](const std::shared_ptr<Script>& measure, std::string name) {
+        return [measure, name = std::move(name)] { return measure->figure(name); };
     };
-    return {
+    std::vector<Figure> figures{
         {"first_visit_s", 14, figure(visits, "first_visit_s")},
         {"return_visit_s", 5, figure(visits, "return_visit_s")},
         {"window_startup_s", FIXED_TIMERS_MS * 1.5 / 1000, figure(window, "window_startup_s")},
         {"window_startup_ratio", 1.5, [window] { return window->figure("window_startup_s") * 1000 / FIXED_TIMERS_MS; }},
-        {"phone_drag_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_drag_p95_ms")},
-        {"phone_dice_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_dice_p95_ms")},
-        {"phone_list_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_list_p95_ms")},
-        {"phone_market_p95_ms", PHONE_FRAME_MS, figure(phone, "phone_market_p95_ms")},
-        {"phone_result_longest_ms", PHONE_OPENING_MS, figure(phone, "phone_result_longest_ms")},
         {"page_desktop_lobby_texture_mb", 13, figure(textures, "page_desktop_lobby_texture_mb")},
         {"page_desktop_walk_texture_mb", 50, figure(textures, "page_desktop_walk_texture_mb")},
         {"page_phone_lobby_texture_mb", 38, figure(textures, "page_phone_lobby_texture_mb")},
@@ -100,6 +101,15 @@ std::vector<Figure> realFigures() {
         {"window_lobby_rss_mb", 180, figure(memory, "window_lobby_rss_mb")},
         {"idle_page_frames", 20, figure(idle, "idle_page_frames")},
     };
+    for (const char* scene : {"drag", "dice", "list", "market"}) {
+        const std::string name = std::string("phone_") + scene;
+        const std::string floor = std::string("phone_floor_") + scene + "_p95_ms";
+        figures.push_back({name + "_p95_ms", PHONE_FRAME_MS, figure(phone, name + "_p95_ms")});
+        figures.push_back({floor, NO_LIMIT, figure(phone, floor)});
+        figures.push_back({name + "_ratio", PHONE_OVER_FLOOR, figure(phone, name + "_ratio")});
+    }
+    figures.push_back({"phone_result_longest_ms", PHONE_OPENING_MS, figure(phone, "phone_result_longest_ms")});
+    return figures;
 }
 
 }  // namespace bench
