@@ -4,6 +4,7 @@
 // node measure.js phone    the page's main-thread time per drawn frame, on a processor slowed as a phone's, beside a
 //                          bare page's given the same input, and the longest as the result dialog opens
 // node measure.js textures the page's textures, counted at WebGL, at the lobby and over a walk, on a desktop and a phone
+//                          (or on the one named: desktop, phone)
 // node measure.js memory   the desktop client's resident memory at the lobby, in a window
 // node measure.js idle     the page's requests for an animation frame in a settled lobby
 import { access } from 'node:fs/promises';
@@ -78,9 +79,11 @@ const measures = {
         }
         console.log(`phone_result_longest_ms ${at(scenes.result, 1)}`);
     },
-    async textures(t) {
-        for (const [name, screen] of [['desktop', { width: 1200, height: 900, ratio: 1 }], ['phone', { width: 844, height: 390, ratio: 3 }]]) {
-            const { lobby, walk } = await pageTextures(t, screen);
+    async textures(t, ...names) {
+        const screens = { desktop: { width: 1200, height: 900, ratio: 1 }, phone: { width: 844, height: 390, ratio: 3 } };
+        if (names.some((name) => !screens[name])) throw new Error(`the textures are counted on ${Object.keys(screens).join(' or ')}`);
+        for (const name of names.length > 0 ? names : Object.keys(screens)) {
+            const { lobby, walk } = await pageTextures(t, screens[name]);
             console.log(`page_${name}_lobby_texture_mb ${lobby.toFixed(1)}`);
             console.log(`page_${name}_walk_texture_mb ${walk.toFixed(1)}`);
         }
@@ -90,7 +93,7 @@ const measures = {
     },
 };
 
-const [what] = process.argv.slice(2);
+const [what, ...options] = process.argv.slice(2);
 if (!measures[what]) {
     console.error(`usage: node measure.js ${Object.keys(measures).join('|')}`);
     process.exit(2);
@@ -103,7 +106,7 @@ for (const [file, name] of needs[what]) {
 }
 const ending = new Ending();
 try {
-    await measures[what](ending);
+    await measures[what](ending, ...options);
 } finally {
     await ending.run();
 }

@@ -83,7 +83,9 @@ std::vector<Figure> realFigures() {
     const auto visits = std::make_shared<Script>("visits");
     const auto window = std::make_shared<Script>("window");
     const auto phone = std::make_shared<Script>("phone");
-    const auto textures = std::make_shared<Script>("textures");
+    // Each screen's walk by itself, so that the two can be counted side by side.
+    const auto desktopTextures = std::make_shared<Script>("textures desktop");
+    const auto phoneTextures = std::make_shared<Script>("textures phone");
     const auto memory = std::make_shared<Script>("memory");
     const auto idle = std::make_shared<Script>("idle");
     const auto figure = [](const std::shared_ptr<Script>& measure, std::string name) {
@@ -94,10 +96,10 @@ std::vector<Figure> realFigures() {
         {"return_visit_s", 5, figure(visits, "return_visit_s")},
         {"window_startup_s", FIXED_TIMERS_MS * 1.5 / 1000, figure(window, "window_startup_s")},
         {"window_startup_ratio", 1.5, [window] { return window->figure("window_startup_s") * 1000 / FIXED_TIMERS_MS; }},
-        {"page_desktop_lobby_texture_mb", 13, figure(textures, "page_desktop_lobby_texture_mb")},
-        {"page_desktop_walk_texture_mb", 50, figure(textures, "page_desktop_walk_texture_mb")},
-        {"page_phone_lobby_texture_mb", 38, figure(textures, "page_phone_lobby_texture_mb")},
-        {"page_phone_walk_texture_mb", 88, figure(textures, "page_phone_walk_texture_mb")},
+        {"page_desktop_lobby_texture_mb", 13, figure(desktopTextures, "page_desktop_lobby_texture_mb")},
+        {"page_desktop_walk_texture_mb", 50, figure(desktopTextures, "page_desktop_walk_texture_mb")},
+        {"page_phone_lobby_texture_mb", 38, figure(phoneTextures, "page_phone_lobby_texture_mb")},
+        {"page_phone_walk_texture_mb", 88, figure(phoneTextures, "page_phone_walk_texture_mb")},
         {"window_lobby_rss_mb", 180, figure(memory, "window_lobby_rss_mb")},
         {"idle_page_frames", 20, figure(idle, "idle_page_frames")},
     };
