@@ -276,7 +276,7 @@ test('the page asks for each file of the site once, by an address that follows i
     // What the page preloads is what the program takes.
     const times = (name) => files.filter(({ pathname }) => pathname === name).length;
     assert.equal(times('/brindel.wasm'), 1);
-    assert.equal(times('/bundle/app/splash.webp'), 1);
+    assert.equal(times('/bundle/app/splash.avif'), 1);
 });
 
 test('the site\'s layout keeps no file that its sources no longer hold', async (t) => {
