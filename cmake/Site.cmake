@@ -92,12 +92,12 @@ list(APPEND files page.css)
 versioned_address(page.css address_of_page.css)
 
 # The modules of the page's own graph are fetched at once, rather than one level of imports after another; so are the
-# fonts, which the program waits for before it starts.
+# fonts that the program waits for before it starts: all but the Arabic one, which comes when a text first needs it.
 set(preloads "")
 foreach(name IN LISTS files)
     if(name MATCHES "\\.js$" AND NOT name MATCHES "^local/|-worker\\.js$")
         string(APPEND preloads "\n    <link rel=\"modulepreload\" href=\"${address_of_${name}}\">")
-    elseif(name MATCHES "^fonts/.*\\.woff2$")
+    elseif(name MATCHES "^fonts/.*\\.woff2$" AND NOT name MATCHES "arabic")
         string(APPEND preloads
             "\n    <link rel=\"preload\" href=\"${address_of_${name}}\" as=\"font\" type=\"font/woff2\" crossorigin>")
     endif()

@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/TextRasterizer.h"
 
 namespace engine {
 namespace {
@@ -112,6 +113,8 @@ Engine::Engine(platform::Platform& platform) {
     }));
     parts.listeners.push_back(parts.textures->emptied.connect([&parts] { parts.forceRedraw(); }));
     parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.stage.markDirty(); }));
+    // The texts on the stage see the arrival as they are drawn.
+    parts.listeners.push_back(platform.text().faceArrived.connect([&parts] { parts.stage.markDirty(); }));
     parts.wake();
 }
 

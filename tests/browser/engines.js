@@ -118,8 +118,8 @@ async function freePort() {
     return port;
 }
 
-/** Decodes a PNG of 8-bit RGB or RGBA into rows of [red, green, blue]. */
-function pixelsOf(png) {
+/** Decodes a PNG of 8-bit RGB or RGBA: `at` gives a pixel's [red, green, blue], `rgba` its four channels. */
+export function pixelsOf(png) {
     const width = png.readUInt32BE(16);
     const height = png.readUInt32BE(20);
     assert.equal(png[24], 8, 'the picture has 8 bits a channel');
@@ -150,7 +150,12 @@ function pixelsOf(png) {
         rows.push(row);
         previous = row;
     }
-    return { width, height, at: (x, y) => [...rows[y].subarray(x * channels, x * channels + 3)] };
+    return {
+        width,
+        height,
+        at: (x, y) => [...rows[y].subarray(x * channels, x * channels + 3)],
+        rgba: (x, y) => (channels === 4 ? [...rows[y].subarray(x * 4, x * 4 + 4)] : [...rows[y].subarray(x * 3, x * 3 + 3), 255]),
+    };
 }
 
 /** A W3C WebDriver session, as far as these tests need one. */
