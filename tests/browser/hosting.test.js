@@ -65,11 +65,12 @@ for (const name of ['c++ [2]', 'brindel (copy)']) test(`a folder named "${name}"
 
     const page = await readFile(path.join(site, 'index.html'), 'utf8');
     const versions = await readFile(path.join(build, 'host/site-versions.conf'), 'utf8');
-    for (const name of ['bold', 'semi-bold', 'bold-arabic', 'semi-bold-arabic', 'script']) {
+    // The Arabic face comes when a text first needs it, and is not preloaded.
+    for (const name of ['bold', 'semi-bold', 'bold-arabic', 'script']) {
         const font = `fonts/${name}.woff2`;
         assert.ok(existsSync(path.join(site, font)), font);
         const version = versionOf(await readFile(path.join(site, font)));
-        assert.ok(page.includes(`href="${font}?v=${version}"`), `the page preloads ${font}`);
+        assert.equal(page.includes(`href="${font}?v=${version}"`), name !== 'bold-arabic', `the page preloads ${font}`);
         assert.ok(versions.includes(`"/${font}" ${version};`), `the host's versions name ${font}`);
     }
 });

@@ -231,7 +231,9 @@ test('text is set in our fonts, and typed into a real input element', async (t) 
     const { page, ask, heard } = await openProbe(t);
     const width = async (text, face) => Number((await ask('measure', text, face, 0))[0]);
     assert.notEqual(await width('Şeş Нарды', 'myriad_bold'), await width('Şeş Нарды', 'myriad_semi_bold'));
-    assert.notEqual(await width('طاولة', 'myriad_bold'), await width('طاولة', 'myriad_semi_bold'));
+    // A page sets semi-bold Arabic in the bold face, which it has anyway.
+    await page.evaluate(() => document.fonts.load('16px brindel-bold-arabic', 'ب'));
+    await eventually(async () => (await width('طاولة', 'myriad_bold')) === (await width('طاولة', 'myriad_semi_bold')));
     assert.ok((await width('بببب', 'myriad_bold_ar')) < 3 * (await width('ب', 'myriad_bold_ar')), 'Arabic joins');
 
     const wrapped = async (room) => (await ask('measure', 'şeş beş dubara', 'myriad_bold', (await width(room, 'myriad_bold')) + 1)).slice(1);
@@ -246,6 +248,18 @@ test('text is set in our fonts, and typed into a real input element', async (t) 
     await page.keyboard.press('Escape');
     await heard('ended');
     assert.equal(await page.locator('input').count(), 0);
+});
+
+test('the Arabic face comes with the first Arabic text, which is measured again once it has come', async (t) => {
+    const { page, ask } = await openProbe(t);
+    const fonts = () => page.evaluate(() => performance.getEntriesByType('resource')
+        .map(({ name }) => new URL(name).pathname).filter((name) => name.startsWith('/fonts/')).sort());
+    assert.deepEqual(await fonts(), ['/fonts/bold.woff2', '/fonts/script.woff2', '/fonts/semi-bold.woff2']);
+    const width = async () => Number((await ask('measure', 'طاولة', 'myriad_bold_ar', 0))[0]);
+    const before = await width();
+    await eventually(async () => (await fonts()).includes('/fonts/bold-arabic.woff2'));
+    // Set in the face now, not in the one that stood in for it: the measure kept from before it came is gone.
+    await eventually(async () => (await width()) !== before);
 });
 
 test('the whole game is at most 1 MB compressed', async (t) => {
