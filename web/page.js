@@ -1,14 +1,14 @@
 import { start } from './browser/start.js';
-import { EDITIONS } from './editions.js';
 import './host.js';
 
 const { edition, ...query } = Object.fromEntries(new URLSearchParams(location.search));
 const curtain = document.getElementById('curtain');
 
-// A published site may leave the local run out. The site's build maps each module that the site holds to an address
-// of its own, so an address that resolves to itself names a module that isn't there.
+// A published site leaves the local run out. The site's build maps each module that the site holds to an address of
+// its own, so an address that resolves to itself names a module that isn't there.
 const NETWORK = './local/network.js';
-const editions = import.meta.resolve?.(NETWORK) === new URL(NETWORK, import.meta.url).href ? {} : EDITIONS;
+const isHeld = (module) => ![undefined, new URL(module, import.meta.url).href].includes(import.meta.resolve?.(module));
+const editions = isHeld(NETWORK) ? (await import('./local/editions.js')).EDITIONS : {};
 
 for (const [name, { title }] of Object.entries(editions)) {
     const link = Object.assign(document.createElement('a'), { href: `?edition=${name}`, textContent: title });
