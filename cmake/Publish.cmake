@@ -24,6 +24,9 @@ if(EXISTS "${DIR}")
     endif()
 endif()
 
+# The servers' settings name the folder by its real path, which a link to the live build doesn't change.
+file(MAKE_DIRECTORY "${DIR}")
+file(REAL_PATH "${DIR}" DIR)
 foreach(folder IN ITEMS x 2x)
     file(COPY "${CONTENT}/${folder}" DESTINATION "${DIR}/content")
 endforeach()
