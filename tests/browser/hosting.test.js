@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { cp, mkdir, readFile, symlink, utimes, writeFile } from 'node:fs/promises';
+import { cp, mkdir, readFile, rename, symlink, utimes, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -289,4 +289,89 @@ test('a published site holds nothing of the local editions, and starts when one 
         assert.equal(await page.locator('#editions a').count(), 0, query);
         assert.deepEqual(failed, [], query);
     }
+});
+
+/** The versioned addresses that a published site's page names, from its import map and its links. */
+async function versionedAddresses(site, folder) {
+    const page = await readFile(path.join(folder, 'site/index.html'), 'utf8');
+    const names = [...page.matchAll(/"\.?\/?([\w./-]+\?v=[0-9a-f]{16})"/g)].map(([, name]) => name);
+    return [...new Set(names)].map((name) => `${site}/${name}`);
+}
+
+/** Whether an answer kept for good holds the bytes of its version; `body` is as sent, in `encoding`. */
+function holdsItsVersion(address, encoding, body) {
+    const decoded = { br: brotliDecompressSync, gzip: gunzipSync }[encoding]?.(body) ?? body;
+    return versionOf(decoded) === new URL(address).searchParams.get('v');
+}
+
+for (const server of Object.keys(SERVERS)) test(`behind ${server} a new build goes live in one reload while a browser loads the page, and no file goes out for good under a version not its own`, async (t) => {
+    const standIn = await startStandInWithPorts(t, ['--seed', '1']);
+    const later = async (name, note) => `${await readFile(path.join(source, name), 'utf8')}\n${note}\n`;
+    const first = await published(t);
+    const second = await published(t, {
+        changed: {
+            'web/host.js': await later('web/host.js', '// The second build.'),
+            'web/page.css': await later('web/page.css', '/* The second build. */'),
+            'src/platform/web/browser/input.js': await later('src/platform/web/browser/input.js', '// The second build.'),
+        },
+    });
+    const live = path.join(path.dirname(first), 'live');
+    await symlink(first, live);
+    const { builds: [{ site, content }], reload } = await SERVERS[server](t, { builds: [{ live }] });
+    for (const folder of [first, second]) await pointSettings(path.join(folder, 'site'), standIn, content);
+    const addresses = [...new Set([...(await versionedAddresses(site, first)), ...(await versionedAddresses(site, second))])];
+    const changed = addresses.filter((address) => !addresses.includes(address.replace(/(?<=\?v=).*/, '')) && /host\.js|page\.css|input\.js/.test(address));
+    assert.ok(changed.length >= 6, changed.join('\n'));
+
+    // What went out to be kept for good, and whether it held its version's bytes.
+    const keptForGood = [];
+    const noted = (address, headers, holds) => {
+        if (headers['cache-control'] === KEPT_FOR_GOOD) keptForGood.push({ address, holds });
+    };
+    // A browser that loads the page again and again without its cache, as new visitors do.
+    const browser = await chromium.launch(CHROMIUM);
+    t.after(() => browser.close());
+    const page = await browser.newPage({ viewport: VIEWPORT });
+    const network = await page.context().newCDPSession(page);
+    await network.send('Network.setCacheDisabled', { cacheDisabled: true });
+    page.on('response', (response) => {
+        const address = response.url();
+        if (!address.startsWith(`${site}/`) || !new URL(address).searchParams.has('v')) return;
+        response.body().then((body) => noted(address, response.headers(), holdsItsVersion(address, '', body)), () => {});
+    });
+    // And a client that asks for every versioned file of both builds at once, round after round.
+    let asking = true;
+    const rounds = (async () => {
+        let count = 0;
+        for (const deadline = Date.now() + 120_000; asking && Date.now() < deadline; ++count) {
+            await Promise.all(addresses.map(async (address) => {
+                // A reload closes the connections that wait idle for another request, as a browser expects.
+                const answer = await ask(address, { 'accept-encoding': 'br, gzip' }).catch(() => null);
+                if (answer) noted(address, answer.headers, holdsItsVersion(address, answer.headers['content-encoding'], answer.body));
+            }));
+        }
+        return count;
+    })();
+    const loads = async (count) => {
+        for (let index = 0; index < count; ++index) await page.goto(`${site}/`, { waitUntil: 'load' });
+    };
+
+    await loads(2);
+    const switched = (async () => {
+        const next = `${live}.new`;
+        await symlink(second, next);
+        await rename(next, live);
+        reload();
+        const secondPage = await readFile(path.join(second, 'site/index.html'));
+        await eventually(async () => (await ask(`${site}/`)).body.equals(secondPage));
+    })();
+    await Promise.all([loads(3), switched]);
+    await loads(2);
+    asking = false;
+    t.diagnostic(`${await rounds} rounds of ${addresses.length} addresses, and 7 loads of the page, during the switch`);
+
+    const wrong = keptForGood.filter(({ holds }) => !holds).map(({ address }) => address);
+    assert.deepEqual([...new Set(wrong)], [], 'kept for good with the bytes of another version');
+    // Both builds' changed files went out to be kept, each at its own version.
+    for (const address of changed) assert.ok(keptForGood.some((answer) => answer.address === address), address);
 });
