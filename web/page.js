@@ -24,11 +24,17 @@ async function localParameters() {
     return { ...parameters, ...(await playNetwork(edition, title)) };
 }
 
+/** Lowers the curtain over the game with `text`, which says why it can't be played; the game calls it too. */
+function showFailure(text) {
+    curtain.classList.replace('raised', 'failed') || curtain.classList.add('failed');
+    Object.assign(document.getElementById('failure'), { textContent: text, dir: 'auto' });
+}
+globalThis.showFailure = showFailure;
+
 try {
     const parameters = { ...(await localParameters()), ...query };
     await start({ canvas: document.getElementById('game'), parameters });
-    curtain.classList.add('raised');
+    if (!curtain.classList.contains('failed')) curtain.classList.add('raised');
 } catch (error) {
-    curtain.classList.add('failed');
-    document.getElementById('failure').textContent = `The game can't start. ${error.message}`;
+    showFailure(`The game can't start. ${error.message}`);
 }

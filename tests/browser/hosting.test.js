@@ -268,14 +268,38 @@ async function failedRequests(t, address, query = '') {
     return { page, failed };
 }
 
-test('without the header that the document asks of the content host, the page can\'t read the content', async (t) => {
+/** The game's text `key` in each language, by the language's two letters. */
+async function textsOf(key) {
+    const table = await readFile(path.join(source, 'src/game/data/tables/language.xml'), 'utf8');
+    const languages = [...table.matchAll(/^  <(\w\w)>$/gm)].map(([, language]) => language);
+    const texts = [...table.matchAll(new RegExp(`<${key}>([^<]*)</${key}>`, 'g'))].map(([, text]) => text.replaceAll('&apos;', "'"));
+    assert.equal(texts.length, languages.length, key);
+    return Object.fromEntries(languages.map((language, index) => [language, texts[index]]));
+}
+
+test('a content host that doesn\'t allow the page\'s origin is named to the host in the console, and the player is told over the game', async (t) => {
     let removed = 0;
     const [{ site, content }] = await behind(t, 'nginx', {
         edit: (text) => text.replace(/^\s*add_header Access-Control-Allow-Origin .*\n/m, () => (++removed, '')),
     });
     assert.equal(removed, 1);
-    const { failed } = await failedRequests(t, site);
-    await eventually(() => failed.some((address) => address.startsWith(`${content}/`)));
+    const told = await textsOf('contentRefused');
+    const browser = await chromium.launch(CHROMIUM);
+    t.after(() => browser.close());
+    // English as the browser's language, and Arabic as the player's choice, which only the settings make.
+    for (const [language, choice] of [['en', null], ['ar', '3']]) {
+        const page = await browser.newPage({ viewport: VIEWPORT, locale: language });
+        if (choice) await page.addInitScript((id) => localStorage.setItem('brindel', JSON.stringify([['init', '1'], ['language', id]])), choice);
+        const logged = [];
+        page.on('console', (message) => message.type() === 'error' && logged.push(message.text()));
+        await page.goto(`${site}/`);
+        await eventually(async () => (await page.locator('#curtain.failed #failure').innerText().catch(() => '')) === told[language]);
+        await page.screenshot({ path: built('browser-failures', `content-refused-${language}.png`) }).catch(() => {});
+        const mend = logged.filter((text) => text.includes(`${content} answers`));
+        assert.equal(mend.length, 1, logged.join('\n'));
+        assert.ok(mend[0].includes(`"Access-Control-Allow-Origin: ${site}"`), mend[0]);
+        await page.close();
+    }
 });
 
 test('a published site holds nothing of the local editions, and starts when one is asked for', async (t) => {
