@@ -248,6 +248,9 @@ for (const server of Object.keys(SERVERS)) {
         assert.deepEqual([first.errors, again.errors, standIn.errors], [[], [], []]);
         assert.ok(first.bytes <= standIn.bytes, `first visit: ${first.bytes} bytes, through the stand-in ${standIn.bytes}`);
         assert.ok(again.bytes <= RETURN_VISIT_BYTES, `return visit: ${again.bytes} bytes`);
+        // What has an address of its own version is kept: not even asked whether it has changed.
+        const askedAgain = again.answered.filter(({ url, cached }) => !cached && new URL(url).searchParams.has('v'));
+        assert.deepEqual(askedAgain.map(({ url }) => url), [], 'asked for again on the return visit');
     });
 }
 
