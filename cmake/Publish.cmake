@@ -14,10 +14,13 @@
 if(NOT DIR)
     message(FATAL_ERROR "Give the folder to publish in: -DDIR=FOLDER.")
 endif()
-cmake_path(ABSOLUTE_PATH DIR BASE_DIRECTORY "$ENV{PWD}" NORMALIZE)
+# A script's current source folder is the folder it was run from.
+cmake_path(ABSOLUTE_PATH DIR BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
 string(REGEX REPLACE "(.)/$" "\\1" DIR "${DIR}")
+include("${CMAKE_CURRENT_LIST_DIR}/Targets.cmake")
 if(EXISTS "${DIR}")
-    file(GLOB held LIST_DIRECTORIES true "${DIR}/*")
+    brindel_glob_path(pattern "${DIR}")
+    file(GLOB held LIST_DIRECTORIES true "${pattern}/*")
     if(held)
         message(FATAL_ERROR "${DIR} is not empty. Publish each build in a folder of its own, and switch the server to "
             "it in one reload: a build laid over another would serve new files under the old versions.")
