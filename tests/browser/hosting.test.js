@@ -10,7 +10,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
-import { Tab } from './engines.js';
+import { inEachEngine, Tab } from './engines.js';
 import { built, CHROMIUM, eventually, PING, startStandInWithPorts, VIEWPORT } from './harness.js';
 import { playToFirstMove } from './mainRoad.js';
 import { startApache } from './apache.js';
@@ -280,28 +280,32 @@ async function textsOf(key) {
     return Object.fromEntries(languages.map((language, index) => [language, texts[index]]));
 }
 
-test('a content host that doesn\'t allow the page\'s origin is named to the host in the console, and the player is told over the game', async (t) => {
+inEachEngine('a content host that doesn\'t allow the page\'s origin is named to the host in the console, and the player is told over the game', async (t, engine) => {
     let removed = 0;
     const [{ site, content }] = await behind(t, 'nginx', {
         edit: (text) => text.replace(/^\s*add_header Access-Control-Allow-Origin .*\n/m, () => (++removed, '')),
     });
     assert.equal(removed, 1);
     const told = await textsOf('contentRefused');
-    const browser = await chromium.launch(CHROMIUM);
-    t.after(() => browser.close());
-    // English as the browser's language, and Arabic as the player's choice, which only the settings make.
+    const tab = await Tab.open(t, engine, site);
+    // English as the browser's language, then Arabic as the player's choice, which only the settings make.
     for (const [language, choice] of [['en', null], ['ar', '3']]) {
-        const page = await browser.newPage({ viewport: VIEWPORT, locale: language });
-        if (choice) await page.addInitScript((id) => localStorage.setItem('brindel', JSON.stringify([['init', '1'], ['language', id]])), choice);
-        const logged = [];
-        page.on('console', (message) => message.type() === 'error' && logged.push(message.text()));
-        await page.goto(`${site}/`);
-        await eventually(async () => (await page.locator('#curtain.failed #failure').innerText().catch(() => '')) === told[language]);
-        await page.screenshot({ path: built('browser-failures', `content-refused-${language}.png`) }).catch(() => {});
-        const mend = logged.filter((text) => text.includes(`${content} answers`));
-        assert.equal(mend.length, 1, logged.join('\n'));
-        assert.ok(mend[0].includes(`"Access-Control-Allow-Origin: ${site}"`), mend[0]);
-        await page.close();
+        await tab.step(language, async () => {
+            if (choice) {
+                await tab.evaluate((id) => localStorage.setItem('brindel', JSON.stringify([['init', '1'], ['language', id]])), choice);
+            }
+            // The game starts, and asks for the lobby's pictures once it has logged in.
+            await tab.load();
+            await eventually(async () => (await tab.evaluate(() => document.querySelector('#curtain.failed #failure')?.textContent)) === told[language]);
+            // Once the curtain has come down whole, over the game.
+            await eventually(() => tab.evaluate(() => getComputedStyle(document.getElementById('curtain')).opacity === '1'));
+            await writeFile(built('browser-failures', `content-refused-${engine}-${language}.png`), await tab.screenshot());
+            // What the console says is all the page reports.
+            const errors = await tab.evaluate(() => window.watched.errors.splice(0));
+            const mend = errors.filter((text) => text.includes(`${content} answers`));
+            assert.equal(mend.length, 1, errors.join('\n'));
+            assert.ok(mend[0].includes(`"Access-Control-Allow-Origin: ${site}"`), mend[0]);
+        });
     }
 });
 
