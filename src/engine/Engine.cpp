@@ -172,13 +172,14 @@ void Engine::frame() {
     }
 }
 
-void Engine::prepare(Node& node) {
+void Engine::prepare(Node& node, const Node* parent) {
     Parts& parts = *_parts;
     // Nothing of this goes to the screen, wherever it lies; the frames count what they lack themselves.
     constexpr float ANYWHERE = 1e6F;
     parts.rehearsal.reset(parts.window.size());
     Painter painter(parts.rehearsal, Rect{-ANYWHERE, -ANYWHERE, 2 * ANYWHERE, 2 * ANYWHERE}, parts.scene.scaleX());
-    painter.paintAsShown(node);
+    if (!parent) parent = node.parent();
+    painter.paintAsShown(node, parent ? parent->globalTransform() : Matrix{});
     parts.rehearsal.reset(parts.window.size());
 }
 

@@ -154,3 +154,24 @@ test('at ratio 1 the lobby\'s pictures are held at one texel per design unit, an
         assert.ok(difference < 4, `a frame differs by ${difference.toFixed(1)} on average from the lobby before`);
     }
 });
+
+test('a denser screen while the lobby\'s pictures are first decoded has them arrive whole', async (t) => {
+    const site = await Site.open(t, await startStandIn(t, ['--seed', '1']), { viewport: { width: 1200, height: 900 }, deviceScaleFactor: 1 });
+    await site.page.addInitScript(countTextures);
+    await site.page.addInitScript(delayDecodes);
+    // Every decode is held for a while from the start, so that the ratio changes while the lobby's are on their way.
+    await site.page.addInitScript(() => (window.decodeDelayMs = 3_000));
+    const [width, height] = sizeOfAvif(built('content', '2x/media/layout/Room_Screen.avif'));
+    const fetched = site.page.waitForResponse((response) => response.url().includes('Room_Screen.avif'), { timeout: 60_000 });
+    const player = playerAt(site);
+    await site.load();
+    await fetched;
+    const cdp = await site.page.context().newCDPSession(site.page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1200, height: 800, deviceScaleFactor: 2, mobile: false });
+    await site.page.evaluate(() => (window.decodeDelayMs = 0));
+    await enterLobby(player);
+
+    const held = () => site.page.evaluate(() => window.heldTextures().sizes);
+    await eventually(async () => (await held()).includes(`${width}x${height}`));
+    assert.ok(!(await held()).includes(`${Math.ceil(width / 2)}x${Math.ceil(height / 2)}`), 'the halved atlas stays as well');
+});
