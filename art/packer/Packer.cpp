@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* MANIFEST = ".manifest";
 constexpr const char* OWN_CODE = "packer";
 /// All seven atlases load before the lobby: AVIF where each is at least as close to its source, by SSIM and PSNR
-/// (which the tool prints), as it was in WebP at quality 53, for 40 % of the bytes.
+/// (which the tool prints), as it was in WebP at quality 53, for about 40 % of the bytes.
 constexpr AvifLook LAYOUT_LOOK{.quantizer = 42, .alphaQuantizer = 46};
 
 }  // namespace
