@@ -1,9 +1,21 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { isDeepStrictEqual } from 'node:util';
 import { setTimeout as pause } from 'node:timers/promises';
 import { DevToolsPage } from './devtools.js';
+import { Tab } from './engines.js';
 import { eventually, PING, Site, startStandIn } from './harness.js';
-import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
+import { decodeLink } from './link.js';
+import {
+    clickInside,
+    clickOnDialog,
+    enterLobby,
+    moveFromTheHead,
+    onDialog,
+    playToFirstMove,
+    playToTheEnd,
+    tryEveryPoint,
+} from './mainRoad.js';
 import { idleFrameRequests } from './phoneFrames.js';
 
 /** A phone on its side: its screen in page pixels, three true pixels to each. */
@@ -151,4 +163,107 @@ test('a settled lobby lets the phone sleep: it asks for no frame that draws noth
     const { requests, drawing, pings } = await idleFrameRequests(t, 3_000);
     assert.ok(requests - drawing <= 6, `${requests} animation frames asked for in 3 s, ${drawing} of which drew`);
     assert.ok(pings >= 2, `${pings} pings in 3 s`);
+});
+
+/** The help's scrolled pages, in the dialog's template, a little inside their clip. */
+const HELP_PAGES = { left: 54, top: 134, right: 676, bottom: 456 };
+const LEAVE_ROOM = 0x04;
+/** Where a point of the help's template lies in the design: the help stands 20 units below the middle. */
+const onHelp = (client, [x, y]) => onDialog(client, 'Popup', 'Help_Popup', [x, y + 20]);
+const isRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 90;
+
+/**
+ * Opens the help from the lobby's cog and scrolls it down by three steps, which bring the lobby's friends panel and
+ * its caption into sight; resolves to the pages' pixels once they have settled, as rows of [red, green, blue].
+ */
+async function helpAsSeen(tab) {
+    await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Settings_Button');
+    await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Question_Button');
+    await eventually(() => showsHelp(tab));
+    let seen = await settled(tab);
+    for (let step = 0; step < 3; ++step) {
+        await tab.click(...onHelp(tab, [711, 427]));
+        seen = await settled(tab, seen);
+    }
+    return seen;
+}
+
+/** Whether the help's red close button shows: a good share of its box is red. */
+async function showsHelp(tab) {
+    const [left, top] = await tab.place(...onHelp(tab, [688, 46]));
+    const [right, bottom] = await tab.place(...onHelp(tab, [734, 92]));
+    const { at, scale } = await tab.picture();
+    let [red, all] = [0, 0];
+    for (let y = Math.ceil(top * scale); y < bottom * scale; ++y) {
+        for (let x = Math.ceil(left * scale); x < right * scale; ++x, ++all) red += isRed(at(x, y)) ? 1 : 0;
+    }
+    return red > all / 5;
+}
+
+/** The help's pages as two screenshots in a row show them alike, and unlike `before`. */
+async function settled(tab, before) {
+    const [left, top] = await tab.place(...onHelp(tab, [HELP_PAGES.left, HELP_PAGES.top]));
+    const [right, bottom] = await tab.place(...onHelp(tab, [HELP_PAGES.right, HELP_PAGES.bottom]));
+    const shoot = async () => {
+        const { at, scale } = await tab.picture();
+        const rows = [];
+        for (let y = Math.ceil(top * scale); y < bottom * scale; ++y) {
+            const row = [];
+            for (let x = Math.ceil(left * scale); x < right * scale; ++x) row.push(at(x, y));
+            rows.push(row);
+        }
+        return rows;
+    };
+    let last = await shoot();
+    await eventually(async () => {
+        const now = await shoot();
+        const still = isDeepStrictEqual(now, last);
+        last = now;
+        return still && !isDeepStrictEqual(now, before);
+    });
+    return last;
+}
+
+/** How many pixels of two pictures of one size differ by more than the slight shades that smoothing gives. */
+function pixelsApart(one, other) {
+    let apart = 0;
+    one.forEach((row, y) => row.forEach((pixel, x) => {
+        if (pixel.some((channel, index) => Math.abs(channel - other[y][x][index]) > 32)) ++apart;
+    }));
+    return apart;
+}
+
+test('after a game on a phone, the help shows its texts as a new page does, and no other text in their place', async (t) => {
+    const address = await startStandIn(t, ['--seed', '2']);
+    const phone = { viewport: PHONE, scale: SCALE };
+
+    // A table's frames leave the graphics in a state that a new page's lobby does not, and that the help's texts
+    // then meet as they go into video memory.
+    const fresh = await Tab.open(t, 'chromium', address, phone);
+    const expected = await fresh.step('the help in a new page', async () => {
+        await fresh.load();
+        await enterLobby(fresh);
+        const seen = await helpAsSeen(fresh);
+        assert.deepEqual(await fresh.evaluate(() => window.watched.errors), []);
+        return seen;
+    });
+    await fresh.close();
+
+    const tab = await Tab.open(t, 'chromium', address, phone);
+    await tab.step('a quick game played to its end, and left', async () => {
+        await tab.load();
+        await playToFirstMove(tab);
+        await playToTheEnd(tab);
+        const leaves = async () => decodeLink(await tab.sent()).filter(({ type }) => type === LEAVE_ROOM).length;
+        const left = await leaves();
+        await eventually(async () => {
+            await clickOnDialog(tab, 'Popup2', 'Finish_Popup', 'Orange_Button', { high: true });
+            return (await leaves()) > left;
+        });
+    });
+    await tab.step('the help after the game', async () => {
+        const seen = await helpAsSeen(tab);
+        const apart = pixelsApart(seen, expected);
+        assert.ok(apart <= (seen.length * seen[0].length) / 1000, `${apart} pixels of the help differ from a new page's`);
+    });
 });
