@@ -166,20 +166,28 @@ test('a settled lobby lets the phone sleep: it asks for no frame that draws noth
 });
 
 /** The help's scrolled pages, in the dialog's template, a little inside their clip. */
-const HELP_PAGES = { left: 54, top: 134, right: 676, bottom: 456 };
-const LEAVE_ROOM = 0x04;
+const HELP_PAGES = [[54, 134], [676, 456]];
+/** The help's button of the lobby's settings menu, in the design, where it shows while the menu is open. */
+const MENU_HELP = [[904, 62], [950, 108]];
+const [LEAVE_ROOM, LEFT_ROOM] = [0x04, 0x84];
 /** Where a point of the help's template lies in the design: the help stands 20 units below the middle. */
 const onHelp = (client, [x, y]) => onDialog(client, 'Popup', 'Help_Popup', [x, y + 20]);
 const isRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 90;
+const framesOfType = async (bytes, wanted) => decodeLink(await bytes).filter(({ type }) => type === wanted).length;
 
 /**
  * Opens the help from the lobby's cog and scrolls it down by three steps, which bring the lobby's friends panel and
- * its caption into sight; resolves to the pages' pixels once they have settled, as rows of [red, green, blue].
+ * its caption into sight; resolves to the pages' pixels once they have settled.
  */
 async function helpAsSeen(tab) {
+    const closed = await pixelsIn(tab, ...MENU_HELP);
     await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Settings_Button');
+    await eventually(async () => !isDeepStrictEqual(await pixelsIn(tab, ...MENU_HELP), closed));
     await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Question_Button');
-    await eventually(() => showsHelp(tab));
+    await eventually(async () => {
+        const button = (await pixelsIn(tab, onHelp(tab, [688, 46]), onHelp(tab, [734, 92]))).flat();
+        return button.filter(isRed).length > button.length / 5;
+    });
     let seen = await settled(tab);
     for (let step = 0; step < 3; ++step) {
         await tab.click(...onHelp(tab, [711, 427]));
@@ -188,32 +196,22 @@ async function helpAsSeen(tab) {
     return seen;
 }
 
-/** Whether the help's red close button shows: a good share of its box is red. */
-async function showsHelp(tab) {
-    const [left, top] = await tab.place(...onHelp(tab, [688, 46]));
-    const [right, bottom] = await tab.place(...onHelp(tab, [734, 92]));
+/** The pixels that the player sees between two corners in the design, as rows of [red, green, blue]. */
+async function pixelsIn(tab, topLeft, bottomRight) {
+    const [[left, top], [right, bottom]] = [await tab.place(...topLeft), await tab.place(...bottomRight)];
     const { at, scale } = await tab.picture();
-    let [red, all] = [0, 0];
+    const rows = [];
     for (let y = Math.ceil(top * scale); y < bottom * scale; ++y) {
-        for (let x = Math.ceil(left * scale); x < right * scale; ++x, ++all) red += isRed(at(x, y)) ? 1 : 0;
+        const row = [];
+        for (let x = Math.ceil(left * scale); x < right * scale; ++x) row.push(at(x, y));
+        rows.push(row);
     }
-    return red > all / 5;
+    return rows;
 }
 
 /** The help's pages as two screenshots in a row show them alike, and unlike `before`. */
 async function settled(tab, before) {
-    const [left, top] = await tab.place(...onHelp(tab, [HELP_PAGES.left, HELP_PAGES.top]));
-    const [right, bottom] = await tab.place(...onHelp(tab, [HELP_PAGES.right, HELP_PAGES.bottom]));
-    const shoot = async () => {
-        const { at, scale } = await tab.picture();
-        const rows = [];
-        for (let y = Math.ceil(top * scale); y < bottom * scale; ++y) {
-            const row = [];
-            for (let x = Math.ceil(left * scale); x < right * scale; ++x) row.push(at(x, y));
-            rows.push(row);
-        }
-        return rows;
-    };
+    const shoot = () => pixelsIn(tab, ...HELP_PAGES.map((corner) => onHelp(tab, corner)));
     let last = await shoot();
     await eventually(async () => {
         const now = await shoot();
@@ -254,12 +252,13 @@ test('after a game on a phone, the help shows its texts as a new page does, and 
         await tab.load();
         await playToFirstMove(tab);
         await playToTheEnd(tab);
-        const leaves = async () => decodeLink(await tab.sent()).filter(({ type }) => type === LEAVE_ROOM).length;
-        const left = await leaves();
+        const [leaves, left] = [await framesOfType(tab.sent(), LEAVE_ROOM), await framesOfType(tab.received(), LEFT_ROOM)];
         await eventually(async () => {
             await clickOnDialog(tab, 'Popup2', 'Finish_Popup', 'Orange_Button', { high: true });
-            return (await leaves()) > left;
+            return (await framesOfType(tab.sent(), LEAVE_ROOM)) > leaves;
         });
+        // The lobby comes back once the server has taken the player from the table.
+        await eventually(async () => (await framesOfType(tab.received(), LEFT_ROOM)) > left);
     });
     await tab.step('the help after the game', async () => {
         const seen = await helpAsSeen(tab);
