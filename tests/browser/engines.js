@@ -201,9 +201,10 @@ const WEBDRIVER_KEYS = { Enter: '\uE007', Backspace: '\uE003', Escape: '\uE00C' 
  * Points are in units of the 960 x 800 design; functions given to `evaluate` run in the page, on JSON values.
  */
 export class Tab {
-    static async open(test, engine, address, { viewport = VIEWPORT } = {}) {
+    /** `scale` is the true pixels to each of the page's, which Chromium alone is given. */
+    static async open(test, engine, address, { viewport = VIEWPORT, scale = 1 } = {}) {
         const tab = new Tab(test, engine, address);
-        await tab.#launch(viewport);
+        await tab.#launch(viewport, scale);
         test.after(async () => {
             const errors = tab.#closed ? [] : await tab.#pageErrors().catch(() => []);
             await tab.close();
@@ -227,11 +228,11 @@ export class Tab {
         this.address = address;
     }
 
-    async #launch(viewport) {
+    async #launch(viewport, scale) {
         if (this.engine === 'chromium') {
             const browser = await chromium.launch(CHROMIUM);
             this.#close.push(() => browser.close());
-            this.#page = await browser.newPage({ viewport });
+            this.#page = await browser.newPage({ viewport, deviceScaleFactor: scale });
             await this.#page.addInitScript(watchPage);
         } else if (this.engine === 'firefox') {
             const browser = await puppeteer.launch({

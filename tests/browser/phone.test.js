@@ -1,9 +1,21 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { isDeepStrictEqual } from 'node:util';
 import { setTimeout as pause } from 'node:timers/promises';
 import { DevToolsPage } from './devtools.js';
+import { Tab } from './engines.js';
 import { eventually, PING, Site, startStandIn } from './harness.js';
-import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
+import { decodeLink } from './link.js';
+import {
+    clickInside,
+    clickOnDialog,
+    enterLobby,
+    moveFromTheHead,
+    onDialog,
+    playToFirstMove,
+    playToTheEnd,
+    tryEveryPoint,
+} from './mainRoad.js';
 import { idleFrameRequests } from './phoneFrames.js';
 
 /** A phone on its side: its screen in page pixels, three true pixels to each. */
@@ -151,4 +163,106 @@ test('a settled lobby lets the phone sleep: it asks for no frame that draws noth
     const { requests, drawing, pings } = await idleFrameRequests(t, 3_000);
     assert.ok(requests - drawing <= 6, `${requests} animation frames asked for in 3 s, ${drawing} of which drew`);
     assert.ok(pings >= 2, `${pings} pings in 3 s`);
+});
+
+/** The help's scrolled pages, in the dialog's template, a little inside their clip. */
+const HELP_PAGES = [[54, 134], [676, 456]];
+/** The help's button of the lobby's settings menu, in the design, where it shows while the menu is open. */
+const MENU_HELP = [[904, 62], [950, 108]];
+const [LEAVE_ROOM, LEFT_ROOM] = [0x04, 0x84];
+/** Where a point of the help's template lies in the design: the help stands 20 units below the middle. */
+const onHelp = (client, [x, y]) => onDialog(client, 'Popup', 'Help_Popup', [x, y + 20]);
+const isRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 90;
+const framesOfType = async (bytes, wanted) => decodeLink(await bytes).filter(({ type }) => type === wanted).length;
+
+/**
+ * Opens the help from the lobby's cog and scrolls it down by three steps, which bring the lobby's friends panel and
+ * its caption into sight; resolves to the pages' pixels once they have settled.
+ */
+async function helpAsSeen(tab) {
+    const closed = await pixelsIn(tab, ...MENU_HELP);
+    await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Settings_Button');
+    await eventually(async () => !isDeepStrictEqual(await pixelsIn(tab, ...MENU_HELP), closed));
+    await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Question_Button');
+    await eventually(async () => {
+        const button = (await pixelsIn(tab, onHelp(tab, [688, 46]), onHelp(tab, [734, 92]))).flat();
+        return button.filter(isRed).length > button.length / 5;
+    });
+    let seen = await settled(tab);
+    for (let step = 0; step < 3; ++step) {
+        await tab.click(...onHelp(tab, [711, 427]));
+        seen = await settled(tab, seen);
+    }
+    return seen;
+}
+
+/** The pixels that the player sees between two corners in the design, as rows of [red, green, blue]. */
+async function pixelsIn(tab, topLeft, bottomRight) {
+    const [[left, top], [right, bottom]] = [await tab.place(...topLeft), await tab.place(...bottomRight)];
+    const { at, scale } = await tab.picture();
+    const rows = [];
+    for (let y = Math.ceil(top * scale); y < bottom * scale; ++y) {
+        const row = [];
+        for (let x = Math.ceil(left * scale); x < right * scale; ++x) row.push(at(x, y));
+        rows.push(row);
+    }
+    return rows;
+}
+
+/** The help's pages as two screenshots in a row show them alike, and unlike `before`. */
+async function settled(tab, before) {
+    const shoot = () => pixelsIn(tab, ...HELP_PAGES.map((corner) => onHelp(tab, corner)));
+    let last = await shoot();
+    await eventually(async () => {
+        const now = await shoot();
+        const still = isDeepStrictEqual(now, last);
+        last = now;
+        return still && !isDeepStrictEqual(now, before);
+    });
+    return last;
+}
+
+/** How many pixels of two pictures of one size differ by more than the slight shades that smoothing gives. */
+function pixelsApart(one, other) {
+    let apart = 0;
+    one.forEach((row, y) => row.forEach((pixel, x) => {
+        if (pixel.some((channel, index) => Math.abs(channel - other[y][x][index]) > 32)) ++apart;
+    }));
+    return apart;
+}
+
+test('after a game on a phone, the help shows its texts as a new page does, and no other text in their place', async (t) => {
+    const address = await startStandIn(t, ['--seed', '2']);
+    const phone = { viewport: PHONE, scale: SCALE };
+
+    // A table's frames leave the graphics in a state that a new page's lobby does not, and that the help's texts
+    // then meet as they go into video memory.
+    const fresh = await Tab.open(t, 'chromium', address, phone);
+    const expected = await fresh.step('the help in a new page', async () => {
+        await fresh.load();
+        await enterLobby(fresh);
+        const seen = await helpAsSeen(fresh);
+        assert.deepEqual(await fresh.evaluate(() => window.watched.errors), []);
+        return seen;
+    });
+    await fresh.close();
+
+    const tab = await Tab.open(t, 'chromium', address, phone);
+    await tab.step('a quick game played to its end, and left', async () => {
+        await tab.load();
+        await playToFirstMove(tab);
+        await playToTheEnd(tab);
+        const [leaves, left] = [await framesOfType(tab.sent(), LEAVE_ROOM), await framesOfType(tab.received(), LEFT_ROOM)];
+        await eventually(async () => {
+            await clickOnDialog(tab, 'Popup2', 'Finish_Popup', 'Orange_Button', { high: true });
+            return (await framesOfType(tab.sent(), LEAVE_ROOM)) > leaves;
+        });
+        // The lobby comes back once the server has taken the player from the table.
+        await eventually(async () => (await framesOfType(tab.received(), LEFT_ROOM)) > left);
+    });
+    await tab.step('the help after the game', async () => {
+        const seen = await helpAsSeen(tab);
+        const apart = pixelsApart(seen, expected);
+        assert.ok(apart <= (seen.length * seen[0].length) / 1000, `${apart} pixels of the help differ from a new page's`);
+    });
 });
