@@ -113,6 +113,42 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     assert.deepEqual(Object.keys(presses), ['touch']);
 });
 
+test('no pinch, pan or double tap anywhere on the page zooms it or moves it', async (t) => {
+    const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
+    const site = await Site.open(t, await startStandIn(t), device);
+    const { page } = site;
+    const devTools = await page.context().newCDPSession(page);
+    await site.load();
+    const touch = (type, points) =>
+        devTools.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    // Each finger from its first point to its last, in steps a frame apart.
+    const gesture = async (...fingers) => {
+        await touch('touchStart', fingers.map(([from]) => from));
+        for (let step = 1; step <= 10; ++step) {
+            await touch('touchMove', fingers.map(([from, to]) => from.map((at, axis) => at + ((to[axis] - at) * step) / 10)));
+            await pause(16);
+        }
+        await touch('touchEnd', []);
+        await pause(300);
+    };
+    const pinch = ([x, y], from, to) => gesture([[x - from, y], [x - to, y]], [[x + from, y], [x + to, y]]);
+    const pan = ([x, y], [byX, byY]) => gesture([[x, y], [x + byX, y + byY]]);
+    const view = () => page.evaluate(() => ({ scale: visualViewport.scale, x: visualViewport.pageLeft, y: visualViewport.pageTop }));
+    const still = { scale: 1, x: 0, y: 0 };
+
+    const { x, width } = await site.canvas.boundingBox();
+    for (const place of [[x / 2, PHONE.height / 2], [x + width / 2, PHONE.height / 2]]) {
+        await pinch(place, 20, 90);
+        assert.deepEqual(await view(), still, `a pinch at ${place}`);
+        await pan(place, [60, 40]);
+        await pinch(place, 90, 20);
+        assert.deepEqual(await view(), still, `a pan and a pinch at ${place}`);
+        for (const _ of [1, 2]) await page.touchscreen.tap(...place);
+        await pause(300);
+        assert.deepEqual(await view(), still, `a double tap at ${place}`);
+    }
+});
+
 test('a hidden page draws nothing, and is still in step with the game when it shows again', async (t) => {
     const page = await DevToolsPage.open(t, await startStandIn(t, ['--seed', '4']), { ...PHONE, scale: SCALE });
     t.after(() => assert.deepEqual(page.errors, []));
