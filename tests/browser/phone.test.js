@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
 import { DevToolsPage } from './devtools.js';
 import { eventually, PING, Site, startStandIn } from './harness.js';
-import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
+import { clickInside, moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
 import { idleFrameRequests } from './phoneFrames.js';
 
 /** A phone on its side: its screen in page pixels, three true pixels to each. */
@@ -73,6 +73,22 @@ async function endTheTurn(player) {
     while (isOurs()) await tryEveryPoint(whileOurs);
 }
 
+/**
+ * Taps the chat's input and lets go of it again. Resolves to the size of its font as set, which iOS's browsers zoom
+ * into when it is under 16 px, and as shown, for each unit of the canvas's width.
+ */
+async function tapTheChat(player, page) {
+    await clickInside(player, 'Game_Screen', ['Chat'], 'Input_Holder');
+    await eventually(() => page.evaluate(() => document.activeElement?.tagName === 'INPUT'));
+    return page.evaluate(() => {
+        const input = document.activeElement;
+        const set = parseFloat(getComputedStyle(input).fontSize);
+        const shown = (set * input.getBoundingClientRect().width) / input.offsetWidth;
+        input.blur();
+        return { set, shown: shown / document.getElementById('game').getBoundingClientRect().width };
+    });
+}
+
 test('on a phone the game is played by touch alone at true pixels, and follows its window\'s new sizes', async (t) => {
     const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
     const site = await Site.open(t, await startStandIn(t, ['--seed', '3']), device);
@@ -97,6 +113,7 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     assert.deepEqual((await canvas()).page, [468, 390]);
     assertTruePixels(await canvas());
     await playToFirstMove(player);
+    const chatOnThePhone = await tapTheChat(player, page);
 
     // Upright, then as a desktop's window: the canvas follows at true pixels, and the touches still land.
     await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
@@ -108,6 +125,11 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     await eventually(async () => (await canvas()).store, [2880, 2400]);
     assertTruePixels(await canvas());
     await moveFromTheHead(player);
+
+    // The chat's text is as large against the table on the phone as on the desktop, and set large enough for iOS.
+    const chatOnTheDesktop = await tapTheChat(player, page);
+    for (const { set } of [chatOnThePhone, chatOnTheDesktop]) assert.ok(set >= 16, `the chat's input set at ${set} px`);
+    assert.ok(Math.abs(chatOnThePhone.shown / chatOnTheDesktop.shown - 1) < 0.01, JSON.stringify([chatOnThePhone, chatOnTheDesktop]));
 
     const { presses } = await page.evaluate(() => window.seen);
     assert.deepEqual(Object.keys(presses), ['touch']);
