@@ -46,6 +46,10 @@ void Node::invalidate() {
     if (_stage && !_stage->isDirty() && isShown()) _stage->markDirty();
 }
 
+void Node::reachChanged() const {
+    if (_stage && (_parent ? _parent->isShown() : isOnStage())) _stage->markReachChanged();
+}
+
 void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     if (child->contains(*this)) throw std::logic_error("a node cannot be put inside itself");
     child->unlink();
@@ -54,6 +58,7 @@ void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     const bool changesStage = child->_stage != _stage;
     if (changesStage) child->setStage(_stage);
     child->invalidate();
+    if (child->_visible) child->reachChanged();
     if (changesStage) child->announceStage();
 }
 
@@ -80,6 +85,7 @@ void Node::bringToFront() {
 void Node::unlink() {
     if (!_parent) return;
     invalidate();
+    if (_visible) reachChanged();
     std::erase_if(std::exchange(_parent, nullptr)->_children, [this](const auto& node) { return node.get() == this; });
 }
 
@@ -181,6 +187,7 @@ void Node::setVisible(bool visible) {
     invalidate();
     _visible = visible;
     invalidate();
+    reachChanged();
 }
 
 bool Node::isShown() const {
@@ -214,6 +221,7 @@ bool Node::hasGlow() const {
 
 // These three change no pixel, but the frame that follows brings the mouse's hover and cursor up to date.
 void Node::setTouchable(bool touchable) {
+    if (touchable != _touchable && _visible) reachChanged();
     change(_touchable, touchable);
 }
 

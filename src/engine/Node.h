@@ -200,6 +200,8 @@ private:
 
     Extras& extras() const;
     void unlink();
+    /// Tells the stage that this node, as its parent shows it, comes within reach or goes out of it.
+    void reachChanged() const;
     void setStage(Stage* stage);
     void announceStage();
     void deliver(Touch& touch) const;

@@ -23,6 +23,13 @@ public:
     bool isDirty() const { return _dirty; }
     void markClean() { _dirty = false; }
 
+    /// What a press can reach has changed, and the screen does not show it yet: a press now would land on a node
+    /// that the player has not seen there.
+    bool isReachUnseen() const { return _reachUnseen; }
+    void markReachChanged() { _reachUnseen = true; }
+    /// The screen shows the tree as it is.
+    void markShown() { _reachUnseen = false; }
+
     /// Keeps a node that has lost its parent alive until `releaseRemoved`, if there is a stage.
     static void keepRemoved(std::shared_ptr<Node> node);
     void releaseRemoved();
@@ -34,6 +41,7 @@ private:
     std::shared_ptr<Node> _root = std::make_shared<Node>();
     std::vector<std::shared_ptr<Node>> _removed;
     bool _dirty = true;
+    bool _reachUnseen = true;
 };
 
 }  // namespace engine

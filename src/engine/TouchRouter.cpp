@@ -1,5 +1,7 @@
 #include "engine/TouchRouter.h"
 
+#include "engine/Stage.h"
+
 #include <algorithm>
 
 #include "platform/Guard.h"
@@ -56,6 +58,12 @@ void TouchRouter::forget() {
 
 void TouchRouter::begin(int id, Point position) {
     advance(id, TouchPhase::CANCELLED, std::nullopt);  // In case the window never told of its end.
+    // A press that begins while the screen still shows what lay there before, such as a dialog that has just
+    // closed, goes to nothing to its end: the player pressed what the screen showed.
+    if (_root._stage && _root._stage->isReachUnseen()) {
+        _tracks.push_back(std::make_shared<Track>(Track{id, position, position, {}}));
+        return;
+    }
     Node* target = _root.hitTest(position);
     const auto track = std::make_shared<Track>(Track{id, position, position, chainFrom(target)});
     _tracks.push_back(track);
