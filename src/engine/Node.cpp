@@ -46,8 +46,8 @@ void Node::invalidate() {
     if (_stage && !_stage->isDirty() && isShown()) _stage->markDirty();
 }
 
-void Node::reachChanged() const {
-    if (_stage && (_parent ? _parent->isShown() : isOnStage())) _stage->markReachChanged();
+void Node::vanish() const {
+    if (_stage && isWithinReach()) _stage->markVanished(globalBounds());
 }
 
 void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
@@ -58,13 +58,13 @@ void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     const bool changesStage = child->_stage != _stage;
     if (changesStage) child->setStage(_stage);
     child->invalidate();
-    if (child->_visible) child->reachChanged();
     if (changesStage) child->announceStage();
 }
 
 std::shared_ptr<Node> Node::removeFromParent() {
     std::shared_ptr<Node> self = weak_from_this().lock();
     if (!_parent) return self;
+    vanish();
     unlink();
     Stage::keepRemoved(self);
     if (_stage) {
@@ -85,7 +85,6 @@ void Node::bringToFront() {
 void Node::unlink() {
     if (!_parent) return;
     invalidate();
-    if (_visible) reachChanged();
     std::erase_if(std::exchange(_parent, nullptr)->_children, [this](const auto& node) { return node.get() == this; });
 }
 
@@ -185,9 +184,9 @@ void Node::setAlpha(float alpha) {
 void Node::setVisible(bool visible) {
     if (_visible == visible) return;
     invalidate();
+    if (!visible) vanish();
     _visible = visible;
     invalidate();
-    reachChanged();
 }
 
 bool Node::isShown() const {
@@ -221,7 +220,6 @@ bool Node::hasGlow() const {
 
 // These three change no pixel, but the frame that follows brings the mouse's hover and cursor up to date.
 void Node::setTouchable(bool touchable) {
-    if (touchable != _touchable && _visible) reachChanged();
     change(_touchable, touchable);
 }
 

@@ -200,8 +200,8 @@ private:
 
     Extras& extras() const;
     void unlink();
-    /// Tells the stage that this node, as its parent shows it, comes within reach or goes out of it.
-    void reachChanged() const;
+    /// Tells the stage where this node, if a press could reach it, is about to leave the screen's picture.
+    void vanish() const;
     void setStage(Stage* stage);
     void announceStage();
     void deliver(Touch& touch) const;

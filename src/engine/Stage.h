@@ -23,12 +23,12 @@ public:
     bool isDirty() const { return _dirty; }
     void markClean() { _dirty = false; }
 
-    /// What a press can reach has changed, and the screen does not show it yet: a press now would land on a node
-    /// that the player has not seen there.
-    bool isReachUnseen() const { return _reachUnseen; }
-    void markReachChanged() { _reachUnseen = true; }
+    /// A node that a press could reach has left the tree or been hidden, and the screen still shows it there, in
+    /// this box of the window: a press there would land on what lies beneath, which the player has not seen.
+    void markVanished(Rect box);
+    bool hasVanishedAt(Point point) const;
     /// The screen shows the tree as it is.
-    void markShown() { _reachUnseen = false; }
+    void markShown() { _vanished.clear(); }
 
     /// Keeps a node that has lost its parent alive until `releaseRemoved`, if there is a stage.
     static void keepRemoved(std::shared_ptr<Node> node);
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<Node> _root = std::make_shared<Node>();
     std::vector<std::shared_ptr<Node>> _removed;
     bool _dirty = true;
-    bool _reachUnseen = true;
+    std::vector<Rect> _vanished;
 };
 
 }  // namespace engine

@@ -58,9 +58,9 @@ void TouchRouter::forget() {
 
 void TouchRouter::begin(int id, Point position) {
     advance(id, TouchPhase::CANCELLED, std::nullopt);  // In case the window never told of its end.
-    // A press that begins while the screen still shows what lay there before, such as a dialog that has just
-    // closed, goes to nothing to its end: the player pressed what the screen showed.
-    if (_root._stage && _root._stage->isReachUnseen()) {
+    // A press that begins on what the screen still shows but the tree no longer holds, such as a dialog that has
+    // just closed, goes to nothing to its end: the player pressed that, not what lies beneath.
+    if (_root._stage && _root._stage->hasVanishedAt(position)) {
         _tracks.push_back(std::make_shared<Track>(Track{id, position, position, {}}));
         return;
     }
