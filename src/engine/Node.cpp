@@ -47,7 +47,7 @@ void Node::invalidate() {
 }
 
 void Node::vanish() const {
-    if (_stage && isWithinReach()) _stage->markVanished(globalBounds());
+    if (_stage && !_stage->isRouting() && isWithinReach()) _stage->markVanished(globalBounds());
 }
 
 void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
