@@ -155,6 +155,7 @@ void Engine::frame() {
                 parts.pictureLost = true;
                 return;
             }
+            parts.stage.markShown();
             if (!changed && !parts.pictureLost) return;
             parts.pictureLost = false;
             parts.shown.drawOn(parts.graphics);

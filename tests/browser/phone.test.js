@@ -85,6 +85,22 @@ async function endTheTurn(player) {
     while (isOurs()) await tryEveryPoint(whileOurs);
 }
 
+/**
+ * Taps the chat's input and lets go of it again. Resolves to the size of its font as set, which iOS's browsers zoom
+ * into when it is under 16 px, and as shown, for each unit of the canvas's width.
+ */
+async function tapTheChat(player, page) {
+    await clickInside(player, 'Game_Screen', ['Chat'], 'Input_Holder');
+    await eventually(() => page.evaluate(() => document.activeElement?.tagName === 'INPUT'));
+    return page.evaluate(() => {
+        const input = document.activeElement;
+        const set = parseFloat(getComputedStyle(input).fontSize);
+        const shown = (set * input.getBoundingClientRect().width) / input.offsetWidth;
+        input.blur();
+        return { set, shown: shown / document.getElementById('game').getBoundingClientRect().width };
+    });
+}
+
 test('on a phone the game is played by touch alone at true pixels, and follows its window\'s new sizes', async (t) => {
     const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
     const site = await Site.open(t, await startStandIn(t, ['--seed', '3']), device);
@@ -109,6 +125,7 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     assert.deepEqual((await canvas()).page, [468, 390]);
     assertTruePixels(await canvas());
     await playToFirstMove(player);
+    const chatOnThePhone = await tapTheChat(player, page);
 
     // Upright, then as a desktop's window: the canvas follows at true pixels, and the touches still land.
     await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
@@ -121,8 +138,49 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     assertTruePixels(await canvas());
     await moveFromTheHead(player);
 
+    // The chat's text is as large against the table on the phone as on the desktop, and set large enough for iOS.
+    const chatOnTheDesktop = await tapTheChat(player, page);
+    for (const { set } of [chatOnThePhone, chatOnTheDesktop]) assert.ok(set >= 16, `the chat's input set at ${set} px`);
+    assert.ok(Math.abs(chatOnThePhone.shown / chatOnTheDesktop.shown - 1) < 0.01, JSON.stringify([chatOnThePhone, chatOnTheDesktop]));
+
     const { presses } = await page.evaluate(() => window.seen);
     assert.deepEqual(Object.keys(presses), ['touch']);
+});
+
+test('no pinch, pan or double tap anywhere on the page zooms it or moves it', async (t) => {
+    const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
+    const site = await Site.open(t, await startStandIn(t), device);
+    const { page } = site;
+    const devTools = await page.context().newCDPSession(page);
+    await site.load();
+    const touch = (type, points) =>
+        devTools.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    // Each finger from its first point to its last, in steps a frame apart.
+    const gesture = async (...fingers) => {
+        await touch('touchStart', fingers.map(([from]) => from));
+        for (let step = 1; step <= 10; ++step) {
+            await touch('touchMove', fingers.map(([from, to]) => from.map((at, axis) => at + ((to[axis] - at) * step) / 10)));
+            await pause(16);
+        }
+        await touch('touchEnd', []);
+        await pause(300);
+    };
+    const pinch = ([x, y], from, to) => gesture([[x - from, y], [x - to, y]], [[x + from, y], [x + to, y]]);
+    const pan = ([x, y], [byX, byY]) => gesture([[x, y], [x + byX, y + byY]]);
+    const view = () => page.evaluate(() => ({ scale: visualViewport.scale, x: visualViewport.pageLeft, y: visualViewport.pageTop }));
+    const still = { scale: 1, x: 0, y: 0 };
+
+    const { x, width } = await site.canvas.boundingBox();
+    for (const place of [[x / 2, PHONE.height / 2], [x + width / 2, PHONE.height / 2]]) {
+        await pinch(place, 20, 90);
+        assert.deepEqual(await view(), still, `a pinch at ${place}`);
+        await pan(place, [60, 40]);
+        await pinch(place, 90, 20);
+        assert.deepEqual(await view(), still, `a pan and a pinch at ${place}`);
+        for (const _ of [1, 2]) await page.touchscreen.tap(...place);
+        await pause(300);
+        assert.deepEqual(await view(), still, `a double tap at ${place}`);
+    }
 });
 
 test('a hidden page draws nothing, and is still in step with the game when it shows again', async (t) => {
