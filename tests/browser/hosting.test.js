@@ -300,6 +300,8 @@ inEachEngine('a content host that doesn\'t allow the page\'s origin is named to 
             await eventually(async () => (await tab.evaluate(() => document.querySelector('#curtain.failed #failure')?.textContent)) === told[language]);
             // Once the curtain has come down whole, over the game.
             await eventually(() => tab.evaluate(() => getComputedStyle(document.getElementById('curtain')).opacity === '1'));
+            // Kept for a look, where a failure's pictures go.
+            await mkdir(built('browser-failures'), { recursive: true });
             await writeFile(built('browser-failures', `content-refused-${engine}-${language}.png`), await tab.screenshot());
             // What the console says is all the page reports.
             const errors = await tab.evaluate(() => window.watched.errors.splice(0));
