@@ -7,17 +7,26 @@
 # import map carries the address of every other file, for the modules' imports and for the scripts, which look
 # addresses up with `import.meta.resolve`. The page itself and settings.json keep their names, and are revalidated.
 #
-# With HOST, it also writes HOST/site-versions.conf for nginx: the version of each file that has such an address, by
-# the file's path from the site's root, as a map to the variable $brindel_site_version, with the settings that the
-# map needs. A host sends a file as one to keep for good only when the `v` asked for is that version.
+# With LOCAL off, the local run's editions (the sources' web/local) are left out, as a published site leaves them.
+#
+# With HOST, it also writes there what a web server needs to know of the site, which is not for browsers: the version
+# of each file that has such an address, in the settings for nginx and Apache that HostFiles.cmake describes. A host
+# sends a file as one to keep for good only when the `v` asked for is that version.
 
 include("${CMAKE_CURRENT_LIST_DIR}/Targets.cmake")
 
 if(NOT EXISTS "${CONTENT}/2x")
     message(FATAL_ERROR "The content is not packed yet: build the target \"content\" of a native preset first.")
 endif()
+if(NOT DEFINED LOCAL)
+    set(LOCAL ON)
+endif()
+set(leave_out)
+if(NOT LOCAL)
+    set(leave_out PATTERN local EXCLUDE)
+endif()
 file(COPY "${SOURCE}/web/" "${SOURCE}/settings.json" DESTINATION "${SITE}"
-    PATTERN CMakeLists.txt EXCLUDE PATTERN index.html EXCLUDE PATTERN page.css EXCLUDE)
+    PATTERN CMakeLists.txt EXCLUDE PATTERN index.html EXCLUDE PATTERN page.css EXCLUDE ${leave_out})
 file(COPY "${SOURCE}/src/platform/web/browser" DESTINATION "${SITE}")
 file(COPY "${CONTENT}/app" "${CONTENT}/2x" DESTINATION "${SITE}/bundle")
 
@@ -35,6 +44,9 @@ files_below("${CONTENT}/app" bundle/app/ app)
 files_below("${CONTENT}/2x" bundle/2x/ 2x)
 list(APPEND kept settings.json ${browser} ${app} ${2x} ${MADE})
 list(REMOVE_ITEM kept CMakeLists.txt)
+if(NOT LOCAL)
+    list(FILTER kept EXCLUDE REGEX "^local/")
+endif()
 # Texts and the program compress well; pictures, sounds and fonts are compressed already. settings.json is edited
 # after the build, and a copy of it would keep the old words.
 set(compressible ${kept})
@@ -92,12 +104,12 @@ list(APPEND files page.css)
 versioned_address(page.css address_of_page.css)
 
 # The modules of the page's own graph are fetched at once, rather than one level of imports after another; so are the
-# fonts, which the program waits for before it starts.
+# fonts that the program waits for before it starts: all but the Arabic one, which comes when a text first needs it.
 set(preloads "")
 foreach(name IN LISTS files)
     if(name MATCHES "\\.js$" AND NOT name MATCHES "^local/|-worker\\.js$")
         string(APPEND preloads "\n    <link rel=\"modulepreload\" href=\"${address_of_${name}}\">")
-    elseif(name MATCHES "^fonts/.*\\.woff2$")
+    elseif(name MATCHES "^fonts/.*\\.woff2$" AND NOT name MATCHES "arabic")
         string(APPEND preloads
             "\n    <link rel=\"preload\" href=\"${address_of_${name}}\" as=\"font\" type=\"font/woff2\" crossorigin>")
     endif()
@@ -121,36 +133,5 @@ execute_process(COMMAND /usr/bin/python3 "${CMAKE_CURRENT_LIST_DIR}/precompress.
     COMMAND_ERROR_IS_FATAL ANY)
 
 if(HOST)
-    set(entries "")
-    set(longest 0)
-    foreach(name IN LISTS files)
-        string(REGEX REPLACE "^[^?]*[?]v=" "" version "${address_of_${name}}")
-        string(APPEND entries "    \"/${name}\" ${version};\n")
-        string(LENGTH "/${name}" length)
-        if(length GREATER longest)
-            set(longest ${length})
-        endif()
-    endforeach()
-    # nginx finds a map's keys in a table whose buckets must hold the longest key, and which grows only so far. A key
-    # takes a pointer, its length and its bytes, rounded up to a pointer; a bucket ends with a pointer.
-    list(LENGTH files count)
-    math(EXPR needed "8 + (${longest} + 2 + 7) / 8 * 8 + 8")
-    set(bucket 64)
-    while(bucket LESS needed)
-        math(EXPR bucket "${bucket} * 2")
-    endwhile()
-    math(EXPR wanted "${count} * 4")
-    set(table 2048)
-    while(table LESS wanted)
-        math(EXPR table "${table} * 2")
-    endwhile()
-    write_if_changed("${HOST}/site-versions.conf" "\
-# Made by the site's build. The version of each file of the site that has an address with \"?v=\", by its path from
-# the site's root: the first 16 hex digits of the SHA-256 of its bytes. For nginx's http block.
-map_hash_bucket_size ${bucket};
-map_hash_max_size ${table};
-map $uri $brindel_site_version {
-    default \"\";
-${entries}}
-")
+    include("${CMAKE_CURRENT_LIST_DIR}/HostFiles.cmake")
 endif()

@@ -1,14 +1,14 @@
 import { start } from './browser/start.js';
-import { EDITIONS } from './editions.js';
 import './host.js';
 
 const { edition, ...query } = Object.fromEntries(new URLSearchParams(location.search));
 const curtain = document.getElementById('curtain');
 
-// A published site may leave the local run out. The site's build maps each module that the site holds to an address
-// of its own, so an address that resolves to itself names a module that isn't there.
+// A published site leaves the local run out. The site's build maps each module that the site holds to an address of
+// its own, so an address that resolves to itself names a module that isn't there.
 const NETWORK = './local/network.js';
-const editions = import.meta.resolve?.(NETWORK) === new URL(NETWORK, import.meta.url).href ? {} : EDITIONS;
+const isHeld = (module) => ![undefined, new URL(module, import.meta.url).href].includes(import.meta.resolve?.(module));
+const editions = isHeld(NETWORK) ? (await import('./local/editions.js')).EDITIONS : {};
 
 for (const [name, { title }] of Object.entries(editions)) {
     const link = Object.assign(document.createElement('a'), { href: `?edition=${name}`, textContent: title });
@@ -24,11 +24,17 @@ async function localParameters() {
     return { ...parameters, ...(await playNetwork(edition, title)) };
 }
 
+/** Lowers the curtain over the game with `text`, which says why it can't be played; the game calls it too. */
+function showFailure(text) {
+    curtain.classList.replace('raised', 'failed') || curtain.classList.add('failed');
+    Object.assign(document.getElementById('failure'), { textContent: text, dir: 'auto' });
+}
+globalThis.showFailure = showFailure;
+
 try {
     const parameters = { ...(await localParameters()), ...query };
     await start({ canvas: document.getElementById('game'), parameters });
-    curtain.classList.add('raised');
+    if (!curtain.classList.contains('failed')) curtain.classList.add('raised');
 } catch (error) {
-    curtain.classList.add('failed');
-    document.getElementById('failure').textContent = `The game can't start. ${error.message}`;
+    showFailure(`The game can't start. ${error.message}`);
 }

@@ -1,11 +1,16 @@
 #include "packer/Encode.h"
 
+#include <algorithm>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
+#include <avif/avif.h>
 #include <jpeglib.h>
 #include <webp/encode.h>
+
+#include "packer/AvifAlpha.h"
 
 namespace art {
 namespace {
@@ -19,6 +24,23 @@ std::uint32_t straightened(std::uint32_t pixel) {
         return std::min(255U, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
     };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+/// Speed 2 of 10 finds nearly all that the slowest finds, in half its time.
+constexpr int AVIF_SPEED = 2;
+/// Atlases are encoded side by side, each on a few threads.
+constexpr int AVIF_THREADS = 2;
+
+using AvifImage = std::unique_ptr<avifImage, decltype(&avifImageDestroy)>;
+using AvifEncoder = std::unique_ptr<avifEncoder, decltype(&avifEncoderDestroy)>;
+
+void check(avifResult result, const char* what) {
+    if (result != AVIF_RESULT_OK) throw std::runtime_error(std::string(what) + ": " + avifResultToString(result));
+}
+
+bool opaque(const Picture& picture) {
+    return std::all_of(picture.pixels().begin(), picture.pixels().end(),
+                       [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
 }  // namespace
@@ -81,6 +103,65 @@ std::string encodeWebp(const Picture& picture, const WebpLook& look) {
         throw std::runtime_error("cannot encode a WebP picture");
     }
     return bytes;
+}
+
+std::string encodeAvif(const Picture& picture, const AvifLook& look) {
+    const bool withAlpha = !opaque(picture);
+    std::vector<std::uint8_t> straight;
+    straight.reserve(picture.pixels().size() * 4);
+    for (const std::uint32_t pixel : picture.pixels()) {
+        const std::uint32_t value = straightened(pixel);
+        for (const int shift : {16, 8, 0, 24}) {
+            if (shift != 24 || withAlpha) straight.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    }
+
+    const AvifImage image(avifImageCreate(picture.width(), picture.height(), 8, AVIF_PIXEL_FORMAT_YUV444),
+                          avifImageDestroy);
+    image->yuvRange = AVIF_RANGE_FULL;
+    image->colorPrimaries = AVIF_COLOR_PRIMARIES_BT709;
+    image->transferCharacteristics = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
+    image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_BT601;
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, image.get());
+    rgb.format = withAlpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
+    rgb.pixels = straight.data();
+    rgb.rowBytes = static_cast<std::uint32_t>(picture.width()) * (withAlpha ? 4 : 3);
+    check(avifImageRGBToYUV(image.get(), &rgb), "cannot convert a picture for AVIF");
+    if (withAlpha) {
+        for (std::uint32_t y = 0; y < image->height; ++y) {
+            std::uint8_t* row = image->alphaPlane + static_cast<std::size_t>(y) * image->alphaRowBytes;
+            for (std::uint32_t x = 0; x < image->width; ++x) row[x] = toLimitedRange(row[x]);
+        }
+    }
+
+    const AvifEncoder encoder(avifEncoderCreate(), avifEncoderDestroy);
+    encoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
+    encoder->speed = AVIF_SPEED;
+    encoder->maxThreads = AVIF_THREADS;
+    encoder->minQuantizer = encoder->maxQuantizer = look.quantizer;
+    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = look.alphaQuantizer;
+    // Gives the chroma planes, which 4:4:4 keeps whole, their own share of the bits: truer colours for the bytes.
+    // (Lossless colours have no share to give, and the encoder refuses the option.)
+    if (look.quantizer > 0) avifEncoderSetCodecSpecificOption(encoder.get(), "c:enable-chroma-deltaq", "1");
+    avifRWData output = AVIF_DATA_EMPTY;
+    const avifResult written = avifEncoderWrite(encoder.get(), image.get(), &output);
+    std::string bytes(reinterpret_cast<const char*>(output.data), output.size);
+    avifRWDataFree(&output);
+    check(written, "cannot encode an AVIF picture");
+    if (withAlpha) markAlphaLimited(bytes);
+    return bytes;
+}
+
+std::string encode(const Picture& picture, const Look& look) {
+    return std::visit(
+        [&](const auto& settings) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(settings)>, AvifLook>)
+                return encodeAvif(picture, settings);
+            else
+                return encodeWebp(picture, settings);
+        },
+        look);
 }
 
 std::string encodeJpeg(const Picture& picture, int quality) {

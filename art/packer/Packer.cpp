@@ -2,6 +2,7 @@
 
 #include "packer/Atlas.h"
 #include "packer/Encode.h"
+#include "packer/Fidelity.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* MANIFEST = ".manifest";
 constexpr const char* OWN_CODE = "packer";
-/// All seven atlases load before the lobby. Their busy textures (boards, wood, brocade) hide coarser colours, and
-/// 40-odd alpha levels, set where the shadows' values lie, keep every fall-off smooth at a fraction of the bytes.
-constexpr WebpLook LAYOUT_LOOK{.quality = 53, .alphaQuality = 73, .textureMasking = 100};
+/// All seven atlases load before the lobby: AVIF where each is at least as close to its source, by SSIM and PSNR
+/// (which the tool prints), as it was in WebP at quality 53, for about 40 % of the bytes.
+constexpr AvifLook LAYOUT_LOOK{.quantizer = 42, .alphaQuantizer = 46};
 
 }  // namespace
 
@@ -96,7 +97,7 @@ std::vector<Packer::Task> Packer::atlasTasks(const std::vector<Task>& tasks) con
                 }
                 const PackedAtlas packed = atlas.pack();
                 output.addFile(stem + ".xml", packed.regionList);
-                output.addFile(stem + ".webp", encodeWebp(packed.texture, LAYOUT_LOOK));
+                addPicture(output, stem + ".avif", encodeAvif(packed.texture, LAYOUT_LOOK), packed.texture);
             };
             packing.push_back({{.name = stem, .sources = {}, .run = pack}, digest(summary)});
         }

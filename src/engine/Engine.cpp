@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Guard.h"
 #include "platform/Platform.h"
+#include "platform/TextRasterizer.h"
 
 namespace engine {
 namespace {
@@ -112,6 +113,8 @@ Engine::Engine(platform::Platform& platform) {
     }));
     parts.listeners.push_back(parts.textures->emptied.connect([&parts] { parts.forceRedraw(); }));
     parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.stage.markDirty(); }));
+    // The texts on the stage see the arrival as they are drawn.
+    parts.listeners.push_back(platform.text().faceArrived.connect([&parts] { parts.stage.markDirty(); }));
     parts.wake();
 }
 
@@ -152,6 +155,7 @@ void Engine::frame() {
                 parts.pictureLost = true;
                 return;
             }
+            parts.stage.markShown();
             if (!changed && !parts.pictureLost) return;
             parts.pictureLost = false;
             parts.shown.drawOn(parts.graphics);
@@ -169,13 +173,14 @@ void Engine::frame() {
     }
 }
 
-void Engine::prepare(Node& node) {
+void Engine::prepare(Node& node, const Node* parent) {
     Parts& parts = *_parts;
     // Nothing of this goes to the screen, wherever it lies; the frames count what they lack themselves.
     constexpr float ANYWHERE = 1e6F;
     parts.rehearsal.reset(parts.window.size());
     Painter painter(parts.rehearsal, Rect{-ANYWHERE, -ANYWHERE, 2 * ANYWHERE, 2 * ANYWHERE}, parts.scene.scaleX());
-    painter.paintAsShown(node);
+    if (!parent) parent = node.parent();
+    painter.paintAsShown(node, parent ? parent->globalTransform() : Matrix{});
     parts.rehearsal.reset(parts.window.size());
 }
 

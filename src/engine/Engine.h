@@ -53,8 +53,9 @@ public:
     void drawNow();
     /// Asks back into video memory what `node` and its children would draw if shown, whether or not it is on the
     /// stage or visible itself: for a screen or a dialog that is about to be shown, so that its first frame need not
-    /// wait for its pictures. Parked ones come back at once, the others as soon as they are decoded.
-    void prepare(Node& node);
+    /// wait for its pictures. Parked ones come back at once, the others as soon as they are decoded. Texts are
+    /// drawn at the density that the node will be shown at: within `parent`, or within its own parent if none.
+    void prepare(Node& node, const Node* parent = nullptr);
 
     Scheduler& scheduler();
     const std::shared_ptr<TextureStore>& textures();

@@ -46,6 +46,10 @@ void Node::invalidate() {
     if (_stage && !_stage->isDirty() && isShown()) _stage->markDirty();
 }
 
+void Node::vanish() const {
+    if (_stage && !_stage->isRouting() && isWithinReach()) _stage->markVanished(globalBounds());
+}
+
 void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     if (child->contains(*this)) throw std::logic_error("a node cannot be put inside itself");
     child->unlink();
@@ -60,6 +64,7 @@ void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
 std::shared_ptr<Node> Node::removeFromParent() {
     std::shared_ptr<Node> self = weak_from_this().lock();
     if (!_parent) return self;
+    vanish();
     unlink();
     Stage::keepRemoved(self);
     if (_stage) {
@@ -179,6 +184,7 @@ void Node::setAlpha(float alpha) {
 void Node::setVisible(bool visible) {
     if (_visible == visible) return;
     invalidate();
+    if (!visible) vanish();
     _visible = visible;
     invalidate();
 }

@@ -200,6 +200,8 @@ private:
 
     Extras& extras() const;
     void unlink();
+    /// Tells the stage where this node, if a press could reach it, is about to leave the screen's picture.
+    void vanish() const;
     void setStage(Stage* stage);
     void announceStage();
     void deliver(Touch& touch) const;

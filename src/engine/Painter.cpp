@@ -49,9 +49,9 @@ void Painter::paintTree(Node& node) {
     _state = outer;
 }
 
-void Painter::paintAsShown(Node& node) {
+void Painter::paintAsShown(Node& node, const Matrix& parentTransform) {
     const State outer = _state;
-    _state.transform = outer.transform * node.transform();
+    _state.transform = parentTransform * node.transform();
     paintContent(node);
     _state = outer;
 }

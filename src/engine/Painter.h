@@ -20,8 +20,9 @@ public:
     Painter(DrawList& list, const Rect& window, float viewportScale);
 
     void paintTree(Node& node);
-    /// As `paintTree`, though the node itself be hidden or transparent; its children are painted as they stand.
-    void paintAsShown(Node& node);
+    /// As `paintTree`, though the node itself be hidden or transparent, and wherever it lies: within a parent
+    /// that maps to the window by `parentTransform`. Its children are painted as they stand.
+    void paintAsShown(Node& node, const Matrix& parentTransform);
 
     /// From the painted node's coordinates to the window's.
     const Matrix& transform() const { return _state.transform; }

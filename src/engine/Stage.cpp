@@ -1,5 +1,7 @@
 #include "engine/Stage.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,20 @@ void Stage::clear() {
 
 void Stage::markDirty() {
     if (!std::exchange(_dirty, true)) _wake();
+}
+
+void Stage::markVanished(Rect box) {
+    // A screen that is not shown for a while may go on taking nodes away: then one box holds them all.
+    constexpr std::size_t MOST_BOXES = 32;
+    if (_vanished.size() == MOST_BOXES) {
+        for (const Rect& earlier : _vanished) box = enclosure(box, earlier);
+        _vanished.clear();
+    }
+    _vanished.push_back(box);
+}
+
+bool Stage::hasVanishedAt(Point point) const {
+    return std::any_of(_vanished.begin(), _vanished.end(), [point](const Rect& box) { return box.contains(point); });
 }
 
 void Stage::keepRemoved(std::shared_ptr<Node> node) {

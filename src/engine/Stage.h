@@ -23,6 +23,18 @@ public:
     bool isDirty() const { return _dirty; }
     void markClean() { _dirty = false; }
 
+    /// A node that a press could reach has left the tree or been hidden by itself, not as the answer to a touch,
+    /// and the screen still shows it there, in this box of the window: a press there would land on what lies
+    /// beneath, which the player has not seen.
+    void markVanished(Rect box);
+    bool hasVanishedAt(Point point) const;
+    /// The screen shows the tree as it is.
+    void markShown() { _vanished.clear(); }
+    /// While a touch is handed out, what it takes away is what the player asked for.
+    bool isRouting() const { return _routing > 0; }
+    void beginRouting() { ++_routing; }
+    void endRouting() { --_routing; }
+
     /// Keeps a node that has lost its parent alive until `releaseRemoved`, if there is a stage.
     static void keepRemoved(std::shared_ptr<Node> node);
     void releaseRemoved();
@@ -34,6 +46,8 @@ private:
     std::shared_ptr<Node> _root = std::make_shared<Node>();
     std::vector<std::shared_ptr<Node>> _removed;
     bool _dirty = true;
+    std::vector<Rect> _vanished;
+    int _routing = 0;
 };
 
 }  // namespace engine

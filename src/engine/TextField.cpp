@@ -117,8 +117,12 @@ TextField::Fit TextField::measure(float shrink) const {
     // The leading above the first line and below the last may hang over the box.
     const float inkHeight = lines.height - (TextRasterizer::LINE_HEIGHT - 1) * size;
     const bool tooLarge = lines.width > _box.width + SLACK || (_box.height > 0 && inkHeight > _box.height + SLACK);
-    return {
-        .shrink = shrink, .size = lines, .lines = metrics.lines, .cutOff = tooLarge, .wordBroken = metrics.wordBroken};
+    return {.shrink = shrink,
+            .size = lines,
+            .lines = metrics.lines,
+            .cutOff = tooLarge,
+            .wordBroken = metrics.wordBroken,
+            .faceArrivals = platform::current().text().faceArrivals()};
 }
 
 const TextField::Fit& TextField::fit() const {
@@ -209,7 +213,9 @@ void TextField::rasterize(float density, float viewportScale) {
 }
 
 void TextField::paint(Painter& painter) {
-    if (_text.empty() || !painter.isInSight(inflated(contentBounds(), _style.size / 4))) return;
+    if (_text.empty()) return;
+    if (_fit && _fit->lines > 0 && _fit->faceArrivals != platform::current().text().faceArrivals()) layoutChanged();
+    if (!painter.isInSight(inflated(contentBounds(), _style.size / 4))) return;
     const Rect lines = textBounds();
     const float longestSide = std::max(lines.width, lines.height) + 2 * _style.size;
     const float density = std::min(painter.transform().magnification(),

@@ -42,6 +42,8 @@ private:
         int lines = 0;
         bool cutOff = false;
         bool wordBroken = false;
+        /// `TextRasterizer::faceArrivals` when it was measured.
+        unsigned faceArrivals = 0;
     };
     struct Raster;
 

@@ -84,15 +84,33 @@ private:
 }  // namespace
 
 Handle Texture::decode(platform::Bytes file, std::function<void(Texture)> done, DecodeOptions options) {
-    const auto bytes = std::make_shared<platform::Bytes>(std::move(file));
-    const bool halved = halving(*bytes, options);
-    return decodeAt(*bytes, halved, [bytes, done = std::move(done), options, halved](std::optional<Bitmap> bitmap) {
-        if (!bitmap) return done({});
-        const auto picture = std::make_shared<Picture>(std::move(*bytes), std::move(*bitmap), options, halved);
-        const Rect texels = picture->surface.extent();
-        const Size size{texels.width / options.density, texels.height / options.density};
-        done({{picture, &picture->surface}, {.texels = texels, .density = options.density, .size = size}});
-    });
+    // A picture arrives at the density that holds when it arrives: one that changes while the file is decoded has
+    // it decoded again before anyone sees it.
+    struct Request {
+        platform::Bytes file;
+        std::function<void(Texture)> done;
+        DecodeOptions options;
+        Handle step;
+
+        void start() {
+            const bool halved = halving(file, options);
+            step = decodeAt(file, halved, [this, halved](std::optional<Bitmap> bitmap) {
+                if (!bitmap) return done({});
+                if (halving(file, options) != halved) return start();
+                const auto picture = std::make_shared<Picture>(std::move(file), std::move(*bitmap), options, halved);
+                const Rect texels = picture->surface.extent();
+                const Size size{texels.width / options.density, texels.height / options.density};
+                done({{picture, &picture->surface}, {.texels = texels, .density = options.density, .size = size}});
+            });
+        }
+    };
+    const auto request = std::make_shared<Request>();
+    request->file = std::move(file);
+    request->done = std::move(done);
+    request->options = options;
+    request->start();
+    // The request lives as long as this handle; its step's callback runs only while the step is held.
+    return Handle([request] { request->step.reset(); });
 }
 
 }  // namespace engine

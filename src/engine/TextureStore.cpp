@@ -47,6 +47,7 @@ void TextureStore::setHalfDensityEnough(bool enough) {
 }
 
 void TextureStore::beginFrame() {
+    ++_frames;
     _lacking = 0;
     _lastFrame = now();
     _inFrame = true;
@@ -58,22 +59,36 @@ bool TextureStore::endFrame() {
 }
 
 std::optional<platform::Milliseconds> TextureStore::putAwayUnseen() {
+    if (isLost()) return std::nullopt;
     std::optional<platform::Milliseconds> next;
+    const auto askIn = [&next](platform::Milliseconds wait) { next = std::min(next.value_or(wait), wait); };
     bool readBack = false;
+    bool retry = false;
     for (Surface* surface : _reloadable) {
-        if (surface->isPutAway() || !surface->isResident()) continue;
+        if (const auto retryAt = surface->retryAt()) {
+            if (*retryAt > now()) {
+                askIn(*retryAt - now());
+            } else {
+                surface->endWait();
+                retry = true;
+            }
+            continue;
+        }
+        if (!surface->mayLeave()) continue;
         // What the last frame drew is on the screen, however long ago that was.
-        if (surface->lastWanted() >= _lastFrame) continue;
+        if (surface->lastFrameDrawn() == _frames) continue;
         const platform::Milliseconds left = surface->lastWanted() + UNSEEN_MS - now();
         if (left > 0) {
-            next = std::min(next.value_or(left), left);
+            askIn(left);
         } else if (surface->isParkable() && std::exchange(readBack, true)) {
             // One read from the GPU a frame or so, so that no frame waits for several.
-            next = std::min(next.value_or(NEXT_READ_MS), NEXT_READ_MS);
+            askIn(NEXT_READ_MS);
         } else {
             surface->putAway();
         }
     }
+    // A frame that wants one of them asks for it again.
+    if (retry) refilled.emit();
     return next;
 }
 
@@ -82,9 +97,9 @@ std::optional<platform::Bitmap> TextureStore::readBack(const Slot& slot) {
     return _graphics.readTexture(slot.texture, slot.textureSize);
 }
 
-void TextureStore::unpark(const Surface& surface) {
+bool TextureStore::bringBack(const Surface& surface) {
     const auto found = std::find(_reloadable.begin(), _reloadable.end(), &surface);
-    if (found != _reloadable.end()) (*found)->unpark();
+    return found != _reloadable.end() && (*found)->bringBack();
 }
 
 TextureStore::Slot TextureStore::store(const platform::Bitmap& bitmap) {

@@ -56,6 +56,8 @@ public:
     /// When a surface asked for now is wanted: within a frame, the frame's time, since a page pays for each look at
     /// the clock and a frame draws many surfaces.
     platform::Milliseconds wantedNow() const { return _inFrame ? _lastFrame : now(); }
+    /// The number of the frame being painted, counted from 1; 0 between frames.
+    std::uint64_t frameNow() const { return _inFrame ? _frames : 0; }
     void enrol(Surface& surface);
     void withdraw(Surface& surface);
 
@@ -66,10 +68,13 @@ public:
     void noteLacking() { ++_lacking; }
     /// The pixels of a texture of its own, for parking; nothing for a shared page, or where the GPU can't give them.
     std::optional<platform::Bitmap> readBack(const Slot& slot);
-    /// Puts a surface's parked pixels back into video memory.
-    void unpark(const Surface& surface);
-    /// Takes out of video memory what the last frame did not draw and no frame has drawn for `UNSEEN_MS`.
-    /// Answers when to ask again, if anything that may leave is still held.
+    /// For a surface that a frame wants while its pixels are out of video memory; see `Surface::bringBack`.
+    bool bringBack(const Surface& surface);
+    bool isLost() const { return _graphics.isLost(); }
+    /// Takes out of video memory what the last frame did not draw and no frame has drawn for `UNSEEN_MS`, and has
+    /// a frame made when a picture whose decode failed may be tried again. Answers when to ask again, if anything
+    /// that may leave is still held or anything waits to be tried. While the context is lost it does nothing: the
+    /// frame that follows its return looks again.
     std::optional<platform::Milliseconds> putAwayUnseen();
 
     /// The context is back and empty: every bitmap has to be stored again.
@@ -91,6 +96,7 @@ private:
     /// Those that may leave video memory.
     std::vector<Surface*> _reloadable;
     platform::Milliseconds _lastFrame = -1;
+    std::uint64_t _frames = 0;
     bool _inFrame = false;
     int _lacking = 0;
     bool _halfDensityEnough = false;

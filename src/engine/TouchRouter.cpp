@@ -1,5 +1,7 @@
 #include "engine/TouchRouter.h"
 
+#include "engine/Stage.h"
+
 #include <algorithm>
 
 #include "platform/Guard.h"
@@ -15,10 +17,24 @@ std::vector<std::shared_ptr<Node>> chainFrom(Node* node) {
     return chain;
 }
 
+/// Tells the stage that what leaves it meanwhile is the player's doing.
+struct Routing {
+    explicit Routing(Stage* stage) : stage(stage) {
+        if (stage) stage->beginRouting();
+    }
+    ~Routing() {
+        if (stage) stage->endRouting();
+    }
+    Routing(const Routing&) = delete;
+    Routing& operator=(const Routing&) = delete;
+    Stage* stage;
+};
+
 }  // namespace
 
 void TouchRouter::route(const platform::PointerEvent& event) {
     using Phase = platform::PointerEvent::Phase;
+    const Routing routing(_root._stage);
     const Point position{event.x, event.y};
     if (_mouse && event.id == MOUSE) _mouse = position;
     switch (event.phase) {
@@ -41,6 +57,7 @@ void TouchRouter::route(const platform::PointerEvent& event) {
 }
 
 void TouchRouter::route(const platform::WheelEvent& event) {
+    const Routing routing(_root._stage);
     Node* node = _root.hitTest({event.x, event.y});
     while (node && !node->scrollByWheel(event.notches)) node = node->parent();
 }
@@ -56,6 +73,12 @@ void TouchRouter::forget() {
 
 void TouchRouter::begin(int id, Point position) {
     advance(id, TouchPhase::CANCELLED, std::nullopt);  // In case the window never told of its end.
+    // A press that begins on what the screen still shows but the tree no longer holds, such as a dialog that its
+    // countdown has just closed, goes to nothing to its end: the player pressed that, not what lies beneath.
+    if (_root._stage && _root._stage->hasVanishedAt(position)) {
+        _tracks.push_back(std::make_shared<Track>(Track{id, position, position, {}}));
+        return;
+    }
     Node* target = _root.hitTest(position);
     const auto track = std::make_shared<Track>(Track{id, position, position, chainFrom(target)});
     _tracks.push_back(track);

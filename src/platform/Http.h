@@ -28,7 +28,11 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;  ///< 0 when no answer came: a refused address, a transport error or a limit.
+    /// A page's answer from another origin that the browser keeps from it, since the host doesn't allow the page's
+    /// origin: the host answered, but what it said can't be read.
+    static constexpr int UNREADABLE = -1;
+
+    int status = 0;  ///< 0 when no answer came: a refused address, a transport error or a limit; or UNREADABLE.
     Bytes body;
 
     bool ok() const { return status >= 200 && status < 300; }

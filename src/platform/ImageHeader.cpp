@@ -2,6 +2,10 @@
 
 #include "platform/ImageCodec.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -67,19 +71,97 @@ StatedSize webpSize(const Header& header) {
     return {};
 }
 
-StatedSize statedSize(const Header& header) {
+/// One ISO box: where its content starts and where it ends, within its parent.
+struct Box {
+    std::string_view type;
+    size_t content = 0;
+    size_t end = 0;
+};
+
+/// The boxes from `at` to `end`, one after the other, until one is cut short or runs past `end`.
+template <typename Visit>
+void eachBox(const Header& header, std::string_view bytes, size_t at, size_t end, Visit visit) {
+    while (at + 8 <= end) {
+        const std::uint32_t size = header.bigEndian(at, 4);
+        // Boxes of 64-bit sizes and boxes to the end of the file are for media data, never before the properties.
+        if (size < 8 || size > end - at) return;
+        if (visit(Box{bytes.substr(at + 4, 4), at + 8, at + size})) return;
+        at += size;
+    }
+}
+
+/// The size of an AVIF's primary item, from its `ispe` property: the picture, before any crop or rotation, which a
+/// file that the game takes has none of.
+StatedSize avifSize(const Header& header, std::string_view bytes) {
+    std::optional<Box> meta;
+    eachBox(header, bytes, 0, bytes.size(), [&](const Box& box) {
+        if (box.type == "meta") meta = box;
+        return meta.has_value();
+    });
+    // A full box: version and flags first.
+    if (!meta || meta->content + 4 > meta->end) return {};
+    std::optional<std::uint32_t> primary;
+    std::optional<Box> properties;
+    std::optional<Box> associations;
+    eachBox(header, bytes, meta->content + 4, meta->end, [&](const Box& box) {
+        if (box.type == "pitm") {
+            primary = header.bigEndian(box.content, 1) == 0 ? header.bigEndian(box.content + 4, 2)
+                                                            : header.bigEndian(box.content + 4, 4);
+        }
+        if (box.type == "iprp") {
+            eachBox(header, bytes, box.content, box.end, [&](const Box& inner) {
+                if (inner.type == "ipco") properties = inner;
+                if (inner.type == "ipma") associations = inner;
+                return false;
+            });
+        }
+        return false;
+    });
+    if (!primary || !properties || !associations) return {};
+
+    // The primary item's properties, by their index from 1.
+    std::vector<std::uint32_t> indexes;
+    const bool longItems = header.bigEndian(associations->content, 1) >= 1;
+    const bool longIndexes = (header.bigEndian(associations->content + 3, 1) & 1) != 0;
+    size_t at = associations->content + 8;
+    for (std::uint32_t entry = header.bigEndian(associations->content + 4, 4); entry > 0 && at < associations->end;
+         --entry) {
+        const std::uint32_t item = longItems ? header.bigEndian(at, 4) : header.bigEndian(at, 2);
+        at += longItems ? 4 : 2;
+        const std::uint32_t count = header.bigEndian(at++, 1);
+        for (std::uint32_t i = 0; i < count && at < associations->end; ++i) {
+            const std::uint32_t index = longIndexes ? header.bigEndian(at, 2) & 0x7FFF : header.bigEndian(at, 1) & 0x7F;
+            at += longIndexes ? 2 : 1;
+            if (item == *primary) indexes.push_back(index);
+        }
+    }
+    StatedSize size;
+    std::uint32_t index = 0;
+    eachBox(header, bytes, properties->content, properties->end, [&](const Box& box) {
+        ++index;
+        if (box.type == "ispe" && std::find(indexes.begin(), indexes.end(), index) != indexes.end()) {
+            size = {header.bigEndian(box.content + 4, 4), header.bigEndian(box.content + 8, 4)};
+            return true;
+        }
+        return false;
+    });
+    return size;
+}
+
+StatedSize statedSize(const Header& header, std::string_view bytes) {
     if (header.has(0, "\x89PNG\r\n\x1A\n"sv) && header.has(12, "IHDR")) {
         return {header.bigEndian(16, 4), header.bigEndian(20, 4)};
     }
     if (header.has(0, "\xFF\xD8")) return jpegSize(header);
     if (header.has(0, "RIFF") && header.has(8, "WEBP")) return webpSize(header);
+    if (header.has(4, "ftypavif")) return avifSize(header, bytes);
     return {};
 }
 
 }  // namespace
 
 std::optional<PixelSize> acceptableImageSize(std::string_view encoded) {
-    const StatedSize size = statedSize(Header(encoded));
+    const StatedSize size = statedSize(Header(encoded), encoded);
     const auto acceptable = [](std::uint32_t side) { return side > 0 && side <= ImageCodec::MAX_SIDE; };
     if (!acceptable(size.width) || !acceptable(size.height)) return std::nullopt;
     return PixelSize{static_cast<int>(size.width), static_cast<int>(size.height)};

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// The size that a PNG, JPEG or WebP states in its header. Nothing for any other content, for a header cut
+/// The size that a PNG, JPEG, WebP or AVIF states in its header. Nothing for any other content, for a header cut
 /// short, and for a picture that is empty or has a side over `ImageCodec::MAX_SIDE`.
 std::optional<PixelSize> acceptableImageSize(std::string_view encoded);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Signal.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -72,6 +73,21 @@ public:
     virtual TextPicture draw(const TextBlock& block, const TextPaint& paint) = 0;
     /// The caret's distance from the measured box's left edge, before the given byte of a one-line block.
     virtual float caretX(const TextBlock& block, size_t byteOffset) = 0;
+
+    /// How many faces have arrived that texts measured before may have lacked, where a face comes when a text first
+    /// needs it: a text measured at another count was set in another face meanwhile, and is measured and drawn again.
+    unsigned faceArrivals() const { return _faceArrivals; }
+    /// Told of each such arrival.
+    Signal<> faceArrived;
+
+protected:
+    void noteFaceArrived() {
+        ++_faceArrivals;
+        faceArrived.emit();
+    }
+
+private:
+    unsigned _faceArrivals = 0;
 };
 
 }  // namespace platform

@@ -28,6 +28,7 @@ std::string contentTypeOf(const fs::path& file) {
         {".png", "image/png"},
         {".jpg", "image/jpeg"},
         {".webp", "image/webp"},
+        {".avif", "image/avif"},
         {".svg", "image/svg+xml"},
         {".mp3", "audio/mpeg"},
         {".wav", "audio/wav"},

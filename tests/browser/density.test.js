@@ -76,15 +76,11 @@ test('a picture comes premultiplied, and halved as the mean of four premultiplie
 });
 
 /** The width and height that a WebP file states. */
-function sizeOfWebp(file) {
+/** The width and height that an AVIF file's first `ispe` property gives: its picture's. */
+function sizeOfAvif(file) {
     const bytes = readFileSync(file);
-    const kind = bytes.toString('latin1', 12, 16);
-    if (kind === 'VP8X') return [1 + bytes.readUIntLE(24, 3), 1 + bytes.readUIntLE(27, 3)];
-    if (kind === 'VP8L') {
-        const bits = bytes.readUInt32LE(21);
-        return [1 + (bits & 0x3fff), 1 + ((bits >>> 14) & 0x3fff)];
-    }
-    return [bytes.readUInt16LE(26) & 0x3fff, bytes.readUInt16LE(28) & 0x3fff];
+    const at = bytes.indexOf('ispe', 0, 'latin1');
+    return [bytes.readUInt32BE(at + 8), bytes.readUInt32BE(at + 12)];
 }
 
 /** Holds each picture that a worker hands the page for `window.decodeDelayMs`, once that is set. */
@@ -124,7 +120,7 @@ test('at ratio 1 the lobby\'s pictures are held at one texel per design unit, an
     await site.page.addInitScript(delayDecodes);
     await site.load();
     await enterLobby(playerAt(site));
-    const [width, height] = sizeOfWebp(built('content', '2x/media/layout/Room_Screen.webp'));
+    const [width, height] = sizeOfAvif(built('content', '2x/media/layout/Room_Screen.avif'));
     const held = () => site.page.evaluate(() => window.heldTextures());
     const halved = `${Math.ceil(width / 2)}x${Math.ceil(height / 2)}`;
     await eventually(async () => (await held()).sizes.includes(halved));
@@ -157,4 +153,25 @@ test('at ratio 1 the lobby\'s pictures are held at one texel per design unit, an
     for (const difference of [...differences, await differenceIn(site.page, shown, await screenshot())]) {
         assert.ok(difference < 4, `a frame differs by ${difference.toFixed(1)} on average from the lobby before`);
     }
+});
+
+test('a denser screen while the lobby\'s pictures are first decoded has them arrive whole', async (t) => {
+    const site = await Site.open(t, await startStandIn(t, ['--seed', '1']), { viewport: { width: 1200, height: 900 }, deviceScaleFactor: 1 });
+    await site.page.addInitScript(countTextures);
+    await site.page.addInitScript(delayDecodes);
+    // Every decode is held for a while from the start, so that the ratio changes while the lobby's are on their way.
+    await site.page.addInitScript(() => (window.decodeDelayMs = 3_000));
+    const [width, height] = sizeOfAvif(built('content', '2x/media/layout/Room_Screen.avif'));
+    const fetched = site.page.waitForResponse((response) => response.url().includes('Room_Screen.avif'), { timeout: 60_000 });
+    const player = playerAt(site);
+    await site.load();
+    await fetched;
+    const cdp = await site.page.context().newCDPSession(site.page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1200, height: 800, deviceScaleFactor: 2, mobile: false });
+    await site.page.evaluate(() => (window.decodeDelayMs = 0));
+    await enterLobby(player);
+
+    const held = () => site.page.evaluate(() => window.heldTextures().sizes);
+    await eventually(async () => (await held()).includes(`${width}x${height}`));
+    assert.ok(!(await held()).includes(`${Math.ceil(width / 2)}x${Math.ceil(height / 2)}`), 'the halved atlas stays as well');
 });

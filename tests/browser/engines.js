@@ -118,8 +118,8 @@ async function freePort() {
     return port;
 }
 
-/** Decodes a PNG of 8-bit RGB or RGBA into rows of [red, green, blue]. */
-function pixelsOf(png) {
+/** Decodes a PNG of 8-bit RGB or RGBA: `at` gives a pixel's [red, green, blue], `rgba` its four channels. */
+export function pixelsOf(png) {
     const width = png.readUInt32BE(16);
     const height = png.readUInt32BE(20);
     assert.equal(png[24], 8, 'the picture has 8 bits a channel');
@@ -150,7 +150,12 @@ function pixelsOf(png) {
         rows.push(row);
         previous = row;
     }
-    return { width, height, at: (x, y) => [...rows[y].subarray(x * channels, x * channels + 3)] };
+    return {
+        width,
+        height,
+        at: (x, y) => [...rows[y].subarray(x * channels, x * channels + 3)],
+        rgba: (x, y) => (channels === 4 ? [...rows[y].subarray(x * 4, x * 4 + 4)] : [...rows[y].subarray(x * 3, x * 3 + 3), 255]),
+    };
 }
 
 /** A W3C WebDriver session, as far as these tests need one. */
@@ -196,9 +201,10 @@ const WEBDRIVER_KEYS = { Enter: '\uE007', Backspace: '\uE003', Escape: '\uE00C' 
  * Points are in units of the 960 x 800 design; functions given to `evaluate` run in the page, on JSON values.
  */
 export class Tab {
-    static async open(test, engine, address, { viewport = VIEWPORT } = {}) {
+    /** `scale` is the true pixels to each of the page's, which Chromium alone is given. */
+    static async open(test, engine, address, { viewport = VIEWPORT, scale = 1 } = {}) {
         const tab = new Tab(test, engine, address);
-        await tab.#launch(viewport);
+        await tab.#launch(viewport, scale);
         test.after(async () => {
             const errors = tab.#closed ? [] : await tab.#pageErrors().catch(() => []);
             await tab.close();
@@ -222,11 +228,11 @@ export class Tab {
         this.address = address;
     }
 
-    async #launch(viewport) {
+    async #launch(viewport, scale) {
         if (this.engine === 'chromium') {
             const browser = await chromium.launch(CHROMIUM);
             this.#close.push(() => browser.close());
-            this.#page = await browser.newPage({ viewport });
+            this.#page = await browser.newPage({ viewport, deviceScaleFactor: scale });
             await this.#page.addInitScript(watchPage);
         } else if (this.engine === 'firefox') {
             const browser = await puppeteer.launch({

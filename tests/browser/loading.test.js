@@ -7,10 +7,10 @@ import { inEachEngine, Tab } from './engines.js';
 import { eventually, PING, Site, startStandIn } from './harness.js';
 import { described, visitTwice } from './visits.js';
 
-const FIRST_VISIT_BYTES = 2_500_000;
+const FIRST_VISIT_BYTES = 1_500_000;
 const RETURN_VISIT_BYTES = 150_000;
 
-test('over a phone link a first visit downloads at most 2.5 MB up to the lobby, and a return visit 150 KB', async (t) => {
+test('over a phone link a first visit downloads at most 1.5 MB up to the lobby, and a return visit 150 KB', async (t) => {
     const { first, again } = await visitTwice(t);
     t.diagnostic(`first visit: ${described(first)}, at most ${FIRST_VISIT_BYTES.toLocaleString('en')} bytes`);
     t.diagnostic(`return visit: ${described(again)}, at most ${RETURN_VISIT_BYTES.toLocaleString('en')} bytes`);
@@ -25,7 +25,7 @@ test('over a phone link a first visit downloads at most 2.5 MB up to the lobby, 
  * its browser runs without a store of its own while it is driven, and a second visit in the same session downloads
  * everything again: it makes only the first.
  */
-inEachEngine('a first visit downloads at most 2.5 MB up to the lobby, and a return visit 150 KB', async (t, engine) => {
+inEachEngine('a first visit downloads at most 1.5 MB up to the lobby, and a return visit 150 KB', async (t, engine) => {
     const tab = await Tab.open(t, engine, await startStandIn(t, ['--seed', '1']));
     const visit = (name) => tab.step(name, async () => {
         await tab.load();

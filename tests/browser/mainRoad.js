@@ -63,17 +63,23 @@ export function clickInside(client, template, path, name) {
 }
 
 /**
- * Clicks a part of a dialog, which stands in the middle of the screen; `high` for the result dialog, whose corner
- * stands a quarter of the free height and 50 units down.
+ * Where a point of a dialog, in the coordinates of its template, lies in the design. A dialog stands in the middle of
+ * the screen; with `high`, as the result dialog does, its corner stands a quarter of the free height and 50 units down.
  */
-export function clickOnDialog(client, template, dialog, name, { high = false } = {}) {
+export function onDialog(client, template, dialog, [x, y], { high = false } = {}) {
     const boxes = boxesOf(template, dialog);
-    const [[x, y], [centreX, centreY]] = [middleOf(boxes.get(name)), middleOf(...boxes.values())];
+    const [centreX, centreY] = middleOf(...boxes.values());
     const stageHeight = client.inPage ? 800 : 640;
     const all = [...boxes.values()];
     const height = Math.max(...all.map((box) => box.bottom)) - Math.min(...all.map((box) => box.y));
     const middle = high ? (stageHeight - height) / 4 + 50 + height / 2 : stageHeight / 2;
-    return client.click(480 + x - centreX, middle + y - centreY);
+    return [480 + x - centreX, middle + y - centreY];
+}
+
+/** Clicks a part of a dialog; `high` as `onDialog` takes it. */
+export function clickOnDialog(client, template, dialog, name, options) {
+    const point = middleOf(boxesOf(template, dialog).get(name));
+    return client.click(...onDialog(client, template, dialog, point, options));
 }
 
 /**

@@ -1,64 +1,32 @@
 // Debian's nginx, run as any user on loopback ports with the configuration that docs/hosting-page.md gives a host.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { chmod, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import net from 'node:net';
-import { tmpdir } from 'node:os';
+import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { setTimeout as pause } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
+import { documentedBlock, placed, serverFolder, untilAnswering } from './servers.js';
 
 const NGINX = '/usr/sbin/nginx';
-const DOCUMENT = fileURLToPath(new URL('../../docs/hosting-page.md', import.meta.url));
-/** What the document's configuration names, which a host puts its own in place of. */
-const PLACES = {
-    site: '/srv/brindel/site',
-    host: '/srv/brindel/host',
-    content: '/srv/brindel/content',
-    origin: 'http://brindel.example',
-};
-
-/** The configuration that the document gives, as it gives it: its one block of nginx's. */
-export async function documentedConfiguration() {
-    const blocks = [...(await readFile(DOCUMENT, 'utf8')).matchAll(/^```nginx\n(.*?)^```$/gms)];
-    if (blocks.length !== 1) throw new Error(`the document has ${blocks.length} blocks of nginx's configuration, not one`);
-    return blocks[0][1];
-}
-
-async function freePort() {
-    const server = net.createServer();
-    await once(server.listen(0, '127.0.0.1'), 'listening');
-    const { port } = server.address();
-    await new Promise((resolve) => server.close(resolve));
-    return port;
-}
 
 /**
- * Serves the folders `site` (with `host`, the folder of its versions) and `content` from nginx until the test
- * ends, the content on an origin of its own, each on a free loopback port, with the documented configuration.
- * `edit` changes the configuration first. Resolves to the addresses `site` and `content`.
+ * Serves each of `builds` (each a folder that `./play --publish` made, or a link to one, as `live`, with the path
+ * `prefix` that it was published for) from one nginx until the test ends: for each, the site and the content on
+ * loopback ports of their own, with the documented configuration, which `edit` may change first. Resolves to each
+ * build's addresses `site` (with its path) and `content`, and `reload()`, which has nginx read its settings anew.
  */
-export async function startNginx(test, { site, host, content, edit = (text) => text }) {
-    const folder = await mkdtemp(path.join(tmpdir(), 'brindel-nginx-'));
-    // As root, nginx reads the files as nobody.
-    await chmod(folder, 0o755);
-    test.after(() => rm(folder, { recursive: true, force: true }));
-    const [sitePort, contentPort] = [await freePort(), await freePort()];
-    const addresses = { site: `http://127.0.0.1:${sitePort}`, content: `http://127.0.0.1:${contentPort}` };
-
-    const ports = { 'brindel.example': sitePort, 'content.brindel.example': contentPort };
-    const listening = [];
-    const ours = edit(await documentedConfiguration())
-        .replace(/listen 80;(\s+)server_name ([\w.]+);/g, (_, space, name) => {
-            listening.push(name);
-            return `listen 127.0.0.1:${ports[name]};${space}server_name ${name};`;
-        })
-        .replaceAll(PLACES.site, site)
-        .replaceAll(PLACES.host, host)
-        .replaceAll(PLACES.content, content)
-        .replaceAll(PLACES.origin, addresses.site);
-    if (listening.sort().join() !== Object.keys(ports).sort().join()) {
-        throw new Error(`the configuration has servers for ${listening.join(', ')}, not for ${Object.keys(ports).join(', ')}`);
+export async function startNginx(test, { builds, edit = (text) => text }) {
+    const folder = await serverFolder(test, 'brindel-nginx-');
+    const documented = edit(await documentedBlock('nginx'));
+    const addresses = [];
+    let ours = '';
+    let bucket = 64;
+    for (const { live } of builds) {
+        const { text, ports } = await placed(documented, live, (name) => new RegExp(`listen 80;(\\s+)server_name ${name.replaceAll('.', '\\.')};`),
+            (port, name, space) => `listen 127.0.0.1:${port};${space}server_name ${name};`);
+        ours += text;
+        addresses.push(ports);
+        // What the build's map needs of the server's own settings, which the host sets once for all its sites.
+        const needed = (await readFile(path.join(live, 'nginx/http.conf'), 'utf8')).match(/map_hash_bucket_size (\d+);/);
+        bucket = Math.max(bucket, Number(needed?.[1] ?? 0));
     }
     await writeFile(path.join(folder, 'brindel.conf'), ours);
     // The rest is what Debian's /etc/nginx/nginx.conf says, with the files that it writes kept in the folder.
@@ -75,6 +43,7 @@ http {
     sendfile on;
     tcp_nopush on;
     types_hash_max_size 2048;
+    map_hash_bucket_size ${bucket};
     include /etc/nginx/mime.types;
     default_type application/octet-stream;
     access_log ${folder}/access.log;
@@ -87,12 +56,9 @@ http {
     include ${folder}/brindel.conf;
 }
 `);
-
     const nginx = spawn(NGINX, ['-p', folder, '-c', path.join(folder, 'nginx.conf'), '-e', path.join(folder, 'error.log')], {
         stdio: ['ignore', 'ignore', 'pipe'],
     });
-    let told = '';
-    nginx.stderr.on('data', (chunk) => (told += chunk));
     const ended = once(nginx, 'exit');
     test.after(async () => {
         if (nginx.exitCode === null) {
@@ -100,19 +66,10 @@ http {
             await ended;
         }
     });
-    const answers = (port) => new Promise((resolve) => {
-        const socket = net.connect(port, '127.0.0.1', () => {
-            socket.destroy();
-            resolve(true);
-        });
-        socket.on('error', () => resolve(false));
-    });
-    for (const deadline = Date.now() + 10_000; !((await answers(sitePort)) && (await answers(contentPort)));) {
-        if (nginx.exitCode !== null || Date.now() > deadline) {
-            const log = await readFile(path.join(folder, 'error.log'), 'utf8').catch(() => '');
-            throw new Error(`nginx did not start: ${told}${log}`);
-        }
-        await pause(20);
-    }
-    return addresses;
+    await untilAnswering(nginx, addresses, path.join(folder, 'error.log'));
+    return {
+        builds: addresses.map(({ site, content }, index) => ({ site: `${site}${(builds[index].prefix ?? '/').slice(0, -1)}`, content })),
+        // The master reads the settings again and starts new workers; the old ones finish what they have begun.
+        reload: () => nginx.kill('SIGHUP'),
+    };
 }

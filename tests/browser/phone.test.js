@@ -1,9 +1,21 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { isDeepStrictEqual } from 'node:util';
 import { setTimeout as pause } from 'node:timers/promises';
 import { DevToolsPage } from './devtools.js';
+import { Tab } from './engines.js';
 import { eventually, PING, Site, startStandIn } from './harness.js';
-import { moveFromTheHead, playToFirstMove, tryEveryPoint } from './mainRoad.js';
+import { decodeLink } from './link.js';
+import {
+    clickInside,
+    clickOnDialog,
+    enterLobby,
+    moveFromTheHead,
+    onDialog,
+    playToFirstMove,
+    playToTheEnd,
+    tryEveryPoint,
+} from './mainRoad.js';
 import { idleFrameRequests } from './phoneFrames.js';
 
 /** A phone on its side: its screen in page pixels, three true pixels to each. */
@@ -73,6 +85,22 @@ async function endTheTurn(player) {
     while (isOurs()) await tryEveryPoint(whileOurs);
 }
 
+/**
+ * Taps the chat's input and lets go of it again. Resolves to the size of its font as set, which iOS's browsers zoom
+ * into when it is under 16 px, and as shown, for each unit of the canvas's width.
+ */
+async function tapTheChat(player, page) {
+    await clickInside(player, 'Game_Screen', ['Chat'], 'Input_Holder');
+    await eventually(() => page.evaluate(() => document.activeElement?.tagName === 'INPUT'));
+    return page.evaluate(() => {
+        const input = document.activeElement;
+        const set = parseFloat(getComputedStyle(input).fontSize);
+        const shown = (set * input.getBoundingClientRect().width) / input.offsetWidth;
+        input.blur();
+        return { set, shown: shown / document.getElementById('game').getBoundingClientRect().width };
+    });
+}
+
 test('on a phone the game is played by touch alone at true pixels, and follows its window\'s new sizes', async (t) => {
     const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
     const site = await Site.open(t, await startStandIn(t, ['--seed', '3']), device);
@@ -97,6 +125,7 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     assert.deepEqual((await canvas()).page, [468, 390]);
     assertTruePixels(await canvas());
     await playToFirstMove(player);
+    const chatOnThePhone = await tapTheChat(player, page);
 
     // Upright, then as a desktop's window: the canvas follows at true pixels, and the touches still land.
     await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
@@ -109,8 +138,49 @@ test('on a phone the game is played by touch alone at true pixels, and follows i
     assertTruePixels(await canvas());
     await moveFromTheHead(player);
 
+    // The chat's text is as large against the table on the phone as on the desktop, and set large enough for iOS.
+    const chatOnTheDesktop = await tapTheChat(player, page);
+    for (const { set } of [chatOnThePhone, chatOnTheDesktop]) assert.ok(set >= 16, `the chat's input set at ${set} px`);
+    assert.ok(Math.abs(chatOnThePhone.shown / chatOnTheDesktop.shown - 1) < 0.01, JSON.stringify([chatOnThePhone, chatOnTheDesktop]));
+
     const { presses } = await page.evaluate(() => window.seen);
     assert.deepEqual(Object.keys(presses), ['touch']);
+});
+
+test('no pinch, pan or double tap anywhere on the page zooms it or moves it', async (t) => {
+    const device = { viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true };
+    const site = await Site.open(t, await startStandIn(t), device);
+    const { page } = site;
+    const devTools = await page.context().newCDPSession(page);
+    await site.load();
+    const touch = (type, points) =>
+        devTools.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    // Each finger from its first point to its last, in steps a frame apart.
+    const gesture = async (...fingers) => {
+        await touch('touchStart', fingers.map(([from]) => from));
+        for (let step = 1; step <= 10; ++step) {
+            await touch('touchMove', fingers.map(([from, to]) => from.map((at, axis) => at + ((to[axis] - at) * step) / 10)));
+            await pause(16);
+        }
+        await touch('touchEnd', []);
+        await pause(300);
+    };
+    const pinch = ([x, y], from, to) => gesture([[x - from, y], [x - to, y]], [[x + from, y], [x + to, y]]);
+    const pan = ([x, y], [byX, byY]) => gesture([[x, y], [x + byX, y + byY]]);
+    const view = () => page.evaluate(() => ({ scale: visualViewport.scale, x: visualViewport.pageLeft, y: visualViewport.pageTop }));
+    const still = { scale: 1, x: 0, y: 0 };
+
+    const { x, width } = await site.canvas.boundingBox();
+    for (const place of [[x / 2, PHONE.height / 2], [x + width / 2, PHONE.height / 2]]) {
+        await pinch(place, 20, 90);
+        assert.deepEqual(await view(), still, `a pinch at ${place}`);
+        await pan(place, [60, 40]);
+        await pinch(place, 90, 20);
+        assert.deepEqual(await view(), still, `a pan and a pinch at ${place}`);
+        for (const _ of [1, 2]) await page.touchscreen.tap(...place);
+        await pause(300);
+        assert.deepEqual(await view(), still, `a double tap at ${place}`);
+    }
 });
 
 test('a hidden page draws nothing, and is still in step with the game when it shows again', async (t) => {
@@ -151,4 +221,106 @@ test('a settled lobby lets the phone sleep: it asks for no frame that draws noth
     const { requests, drawing, pings } = await idleFrameRequests(t, 3_000);
     assert.ok(requests - drawing <= 6, `${requests} animation frames asked for in 3 s, ${drawing} of which drew`);
     assert.ok(pings >= 2, `${pings} pings in 3 s`);
+});
+
+/** The help's scrolled pages, in the dialog's template, a little inside their clip. */
+const HELP_PAGES = [[54, 134], [676, 456]];
+/** The help's button of the lobby's settings menu, in the design, where it shows while the menu is open. */
+const MENU_HELP = [[904, 62], [950, 108]];
+const [LEAVE_ROOM, LEFT_ROOM] = [0x04, 0x84];
+/** Where a point of the help's template lies in the design: the help stands 20 units below the middle. */
+const onHelp = (client, [x, y]) => onDialog(client, 'Popup', 'Help_Popup', [x, y + 20]);
+const isRed = ([red, green, blue]) => red > 150 && green < 90 && blue < 90;
+const framesOfType = async (bytes, wanted) => decodeLink(await bytes).filter(({ type }) => type === wanted).length;
+
+/**
+ * Opens the help from the lobby's cog and scrolls it down by three steps, which bring the lobby's friends panel and
+ * its caption into sight; resolves to the pages' pixels once they have settled.
+ */
+async function helpAsSeen(tab) {
+    const closed = await pixelsIn(tab, ...MENU_HELP);
+    await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Settings_Button');
+    await eventually(async () => !isDeepStrictEqual(await pixelsIn(tab, ...MENU_HELP), closed));
+    await clickInside(tab, 'Room_Screen', ['Header', 'Settings'], 'Question_Button');
+    await eventually(async () => {
+        const button = (await pixelsIn(tab, onHelp(tab, [688, 46]), onHelp(tab, [734, 92]))).flat();
+        return button.filter(isRed).length > button.length / 5;
+    });
+    let seen = await settled(tab);
+    for (let step = 0; step < 3; ++step) {
+        await tab.click(...onHelp(tab, [711, 427]));
+        seen = await settled(tab, seen);
+    }
+    return seen;
+}
+
+/** The pixels that the player sees between two corners in the design, as rows of [red, green, blue]. */
+async function pixelsIn(tab, topLeft, bottomRight) {
+    const [[left, top], [right, bottom]] = [await tab.place(...topLeft), await tab.place(...bottomRight)];
+    const { at, scale } = await tab.picture();
+    const rows = [];
+    for (let y = Math.ceil(top * scale); y < bottom * scale; ++y) {
+        const row = [];
+        for (let x = Math.ceil(left * scale); x < right * scale; ++x) row.push(at(x, y));
+        rows.push(row);
+    }
+    return rows;
+}
+
+/** The help's pages as two screenshots in a row show them alike, and unlike `before`. */
+async function settled(tab, before) {
+    const shoot = () => pixelsIn(tab, ...HELP_PAGES.map((corner) => onHelp(tab, corner)));
+    let last = await shoot();
+    await eventually(async () => {
+        const now = await shoot();
+        const still = isDeepStrictEqual(now, last);
+        last = now;
+        return still && !isDeepStrictEqual(now, before);
+    });
+    return last;
+}
+
+/** How many pixels of two pictures of one size differ by more than the slight shades that smoothing gives. */
+function pixelsApart(one, other) {
+    let apart = 0;
+    one.forEach((row, y) => row.forEach((pixel, x) => {
+        if (pixel.some((channel, index) => Math.abs(channel - other[y][x][index]) > 32)) ++apart;
+    }));
+    return apart;
+}
+
+test('after a game on a phone, the help shows its texts as a new page does, and no other text in their place', async (t) => {
+    const address = await startStandIn(t, ['--seed', '2']);
+    const phone = { viewport: PHONE, scale: SCALE };
+
+    // A table's frames leave the graphics in a state that a new page's lobby does not, and that the help's texts
+    // then meet as they go into video memory.
+    const fresh = await Tab.open(t, 'chromium', address, phone);
+    const expected = await fresh.step('the help in a new page', async () => {
+        await fresh.load();
+        await enterLobby(fresh);
+        const seen = await helpAsSeen(fresh);
+        assert.deepEqual(await fresh.evaluate(() => window.watched.errors), []);
+        return seen;
+    });
+    await fresh.close();
+
+    const tab = await Tab.open(t, 'chromium', address, phone);
+    await tab.step('a quick game played to its end, and left', async () => {
+        await tab.load();
+        await playToFirstMove(tab);
+        await playToTheEnd(tab);
+        const [leaves, left] = [await framesOfType(tab.sent(), LEAVE_ROOM), await framesOfType(tab.received(), LEFT_ROOM)];
+        await eventually(async () => {
+            await clickOnDialog(tab, 'Popup2', 'Finish_Popup', 'Orange_Button', { high: true });
+            return (await framesOfType(tab.sent(), LEAVE_ROOM)) > leaves;
+        });
+        // The lobby comes back once the server has taken the player from the table.
+        await eventually(async () => (await framesOfType(tab.received(), LEFT_ROOM)) > left);
+    });
+    await tab.step('the help after the game', async () => {
+        const seen = await helpAsSeen(tab);
+        const apart = pixelsApart(seen, expected);
+        assert.ok(apart <= (seen.length * seen[0].length) / 1000, `${apart} pixels of the help differ from a new page's`);
+    });
 });

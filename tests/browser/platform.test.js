@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
-import { inEachEngine, Tab } from './engines.js';
+import { inEachEngine, pixelsOf, Tab } from './engines.js';
 import { built, eventually, Site, startStandIn } from './harness.js';
 
 const [RED, GREEN, BLUE] = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
@@ -231,7 +231,9 @@ test('text is set in our fonts, and typed into a real input element', async (t) 
     const { page, ask, heard } = await openProbe(t);
     const width = async (text, face) => Number((await ask('measure', text, face, 0))[0]);
     assert.notEqual(await width('Şeş Нарды', 'myriad_bold'), await width('Şeş Нарды', 'myriad_semi_bold'));
-    assert.notEqual(await width('طاولة', 'myriad_bold'), await width('طاولة', 'myriad_semi_bold'));
+    // A page sets semi-bold Arabic in the bold face, which it has anyway.
+    await page.evaluate(() => document.fonts.load('16px brindel-bold-arabic', 'ب'));
+    await eventually(async () => (await width('طاولة', 'myriad_bold')) === (await width('طاولة', 'myriad_semi_bold')));
     assert.ok((await width('بببب', 'myriad_bold_ar')) < 3 * (await width('ب', 'myriad_bold_ar')), 'Arabic joins');
 
     const wrapped = async (room) => (await ask('measure', 'şeş beş dubara', 'myriad_bold', (await width(room, 'myriad_bold')) + 1)).slice(1);
@@ -246,6 +248,18 @@ test('text is set in our fonts, and typed into a real input element', async (t) 
     await page.keyboard.press('Escape');
     await heard('ended');
     assert.equal(await page.locator('input').count(), 0);
+});
+
+test('the Arabic face comes with the first Arabic text, which is measured again once it has come', async (t) => {
+    const { page, ask } = await openProbe(t);
+    const fonts = () => page.evaluate(() => performance.getEntriesByType('resource')
+        .map(({ name }) => new URL(name).pathname).filter((name) => name.startsWith('/fonts/')).sort());
+    assert.deepEqual(await fonts(), ['/fonts/bold.woff2', '/fonts/script.woff2', '/fonts/semi-bold.woff2']);
+    const width = async () => Number((await ask('measure', 'طاولة', 'myriad_bold_ar', 0))[0]);
+    const before = await width();
+    await eventually(async () => (await fonts()).includes('/fonts/bold-arabic.woff2'));
+    // Set in the face now, not in the one that stood in for it: the measure kept from before it came is gone.
+    await eventually(async () => (await width()) !== before);
 });
 
 test('the whole game is at most 1 MB compressed', async (t) => {
@@ -276,7 +290,7 @@ test('the page asks for each file of the site once, by an address that follows i
     // What the page preloads is what the program takes.
     const times = (name) => files.filter(({ pathname }) => pathname === name).length;
     assert.equal(times('/brindel.wasm'), 1);
-    assert.equal(times('/bundle/app/splash.webp'), 1);
+    assert.equal(times('/bundle/app/splash.avif'), 1);
 });
 
 test('the site\'s layout keeps no file that its sources no longer hold', async (t) => {
@@ -334,4 +348,60 @@ inEachEngine('each sound decodes at its length', async (t, engine) => {
     for (const [name, length] of Object.entries(lengths)) {
         assert.ok(Math.abs(decoded[name] - length) <= 0.005, `[${engine}] ${name}: ${decoded[name]} s, not ${length} s`);
     }
+});
+
+/** An AVIF file's pixels as libavif reads them, as the desktop does: premultiplied, rounded as the program rounds. */
+async function pixelsAsTheDesktopReads(file) {
+    const folder = await mkdtemp(path.join(tmpdir(), 'brindel-avif-'));
+    try {
+        const png = path.join(folder, 'decoded.png');
+        execFileSync('avifdec', ['--depth', '8', file, png], { stdio: 'ignore' });
+        const { width, height, rgba } = pixelsOf(await readFile(png));
+        const data = new Uint8Array(width * height * 4);
+        for (let y = 0; y < height; y++) {
+            for (let x = 0; x < width; x++) {
+                const [red, green, blue, alpha] = rgba(x, y);
+                const premultiplied = [red, green, blue].map((channel) => ((channel * alpha + 127) / 255) | 0);
+                data.set([...premultiplied, alpha], (y * width + x) * 4);
+            }
+        }
+        return { width, height, data };
+    } finally {
+        await rm(folder, { recursive: true, force: true });
+    }
+}
+
+// The engines disagree on the range of an AVIF's alpha plane; the atlases' clear and opaque texels, their soft shadows'
+// faint ones and their edges' nearly opaque ones all read as the desktop reads them.
+inEachEngine('the page reads an AVIF atlas as the desktop does, its faint and nearly opaque alpha too', async (t, engine) => {
+    const tab = await Tab.open(t, engine, await startStandIn(t));
+    await tab.step('start-up', () => tab.load());
+    const name = '2x/media/layout/Game_Screen.avif';
+    const expected = await pixelsAsTheDesktopReads(built('content', name));
+    const decoded = await tab.step('decoding', () => tab.evaluate(async (name) => {
+        const { images } = await import('./browser/images.js');
+        const bytes = new Uint8Array(await (await fetch(`bundle/${name}`)).arrayBuffer());
+        const { width, height, data } = await images.decode(bytes);
+        let text = '';
+        for (let at = 0; at < data.length; at += 8192) text += String.fromCharCode(...data.subarray(at, at + 8192));
+        return { width, height, data: btoa(text) };
+    }, name));
+    assert.deepEqual([decoded.width, decoded.height], [expected.width, expected.height]);
+    const data = Buffer.from(decoded.data, 'base64');
+    const worst = [0, 0];
+    const faint = { seen: 0, kept: 0 };
+    for (let at = 0; at < data.length; at++) {
+        const alpha = at % 4 === 3;
+        const off = Math.abs(data[at] - expected.data[at]);
+        worst[alpha ? 1 : 0] = Math.max(worst[alpha ? 1 : 0], off);
+        if (alpha && expected.data[at] > 0 && expected.data[at] < 16) {
+            faint.seen++;
+            if (data[at] > 0) faint.kept++;
+        }
+    }
+    t.diagnostic(`${engine}: colours at most ${worst[0]} off, alpha ${worst[1]}; ${faint.kept} of ${faint.seen} faint texels kept`);
+    assert.ok(faint.seen > 1000, 'the atlas has faint shadows');
+    assert.equal(faint.kept, faint.seen, `[${engine}] faint texels vanish`);
+    assert.ok(worst[1] <= 1, `[${engine}] alpha ${worst[1]} off`);
+    assert.ok(worst[0] <= 3, `[${engine}] colours ${worst[0]} off`);
 });

@@ -1,8 +1,8 @@
 #include "layout/Element.h"
+#include "platform/ImageHeader.h"
 #include "support/Files.h"
 
 #include <gtest/gtest.h>
-#include <webp/decode.h>
 
 #include <iterator>
 #include <sstream>
@@ -174,15 +174,13 @@ TEST_P(Layouts, HoldEveryNodeAndRegionThatTheGameLooksUp) {
 TEST_P(Layouts, KeepToTheBudgetOfStartUp) {
     std::size_t download = 0;
     std::size_t textures = 0;
-    for (const Path file : {"Collection.webp", "Game_Screen.webp", "Room_Screen.webp", "Popup.webp", "Popup2.webp",
-                            "Popup3.webp", "Dice.png"}) {
+    for (const Path file : {"Collection.avif", "Game_Screen.avif", "Room_Screen.avif", "Popup.avif", "Popup2.avif",
+                            "Popup3.avif", "Dice.png"}) {
         const std::string bytes = readFile(atlasFile(file));
-        int width = 0;
-        int height = 0;
-        ASSERT_TRUE(WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height))
-            << file;
+        const auto size = platform::acceptableImageSize(bytes);
+        ASSERT_TRUE(size) << file;
         download += bytes.size() + readFile(atlasFile(file).replace_extension("xml")).size();
-        textures += std::size_t{4} * width * height;
+        textures += std::size_t{4} * size->width * size->height;
     }
     EXPECT_LE(download, 3'000'000U);
     EXPECT_LE(textures, 128'000'000U);

@@ -1,6 +1,7 @@
 #include "layout/LayoutJobs.h"
 #include "packer/Atlas.h"
 #include "packer/Encode.h"
+#include "packer/Fidelity.h"
 #include "packer/Packer.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,37 @@ TEST(Encoding, FewerAlphaLevelsKeepASoftShadowWithinFiveOfItsFallOffForFewerByte
     EXPECT_EQ(worstAlpha(lossless), 0);
     EXPECT_LE(worstAlpha(levelled), 5);
     EXPECT_LT(levelled.size(), lossless.size());
+}
+
+TEST(Encoding, AnAvifKeepsFaintAndNearlyOpaqueAlphaAndItsFidelityIsMeasured) {
+    // Bands of every eighth alpha level and 1, 5, 250 and 254 besides, over colours that vary across each band.
+    std::vector<int> levels{0, 1, 5, 250, 254, 255};
+    for (int level = 8; level < 255; level += 8) levels.push_back(level);
+    Picture bands(64, 8 * static_cast<int>(levels.size()));
+    for (int y = 0; y < bands.height(); ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint32_t alpha = static_cast<std::uint32_t>(levels[static_cast<size_t>(y / 8)]);
+            const std::uint32_t red = (x * 4 * alpha + 127) / 255;
+            bands.at(x, y) = alpha << 24 | red << 16 | (alpha / 2) << 8;
+        }
+    }
+    const Picture exact = decodePicture(encodeAvif(bands, {.quantizer = 0, .alphaQuantizer = 0}));
+    int worstAlpha = 0;
+    for (size_t i = 0; i < bands.pixels().size(); ++i) {
+        worstAlpha = std::max(worstAlpha, std::abs(static_cast<int>(exact.pixels()[i] >> 24) -
+                                                   static_cast<int>(bands.pixels()[i] >> 24)));
+    }
+    // The limited range has 220 steps for 256 levels.
+    EXPECT_LE(worstAlpha, 1);
+
+    const Fidelity same = fidelity(bands, bands);
+    EXPECT_EQ(same.ssim, 1);
+    EXPECT_TRUE(std::isinf(same.psnr));
+    const Fidelity lossless = fidelity(bands, exact);
+    const Fidelity lossy = fidelity(bands, decodePicture(encodeAvif(bands, {.quantizer = 50, .alphaQuantizer = 50})));
+    EXPECT_LT(lossy.ssim, lossless.ssim);
+    EXPECT_LT(lossy.psnr, lossless.psnr);
+    EXPECT_GT(lossy.psnr, 25);
 }
 
 }  // namespace

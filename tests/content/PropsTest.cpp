@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(AtBothScales, Props, testing::Values("x", "2x"),
                          [](const auto& scale) { return scale.param; });
 
 TEST_P(Props, EveryItemHasItsPictures) {
-    const engine::TextureAtlas collection = sheet("media/layout/Collection", ".webp").atlas;
+    const engine::TextureAtlas collection = sheet("media/layout/Collection", ".avif").atlas;
     int goldPacks = 0;
     for (const ItemRow& item : tables::items()) {
         SCOPED_TRACE("item " + std::to_string(item.id));
@@ -141,7 +141,7 @@ TEST_P(Props, EveryItemHasItsPictures) {
 }
 
 TEST_P(Props, EveryGiftHasItsPictureAndTheAnimatedOnesMove) {
-    const engine::TextureAtlas collection = sheet("media/layout/Collection", ".webp").atlas;
+    const engine::TextureAtlas collection = sheet("media/layout/Collection", ".avif").atlas;
     for (const GiftRow& gift : tables::gifts()) {
         SCOPED_TRACE("gift " + std::to_string(gift.id));
         if (gift.prefix.empty()) {

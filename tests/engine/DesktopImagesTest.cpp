@@ -107,6 +107,29 @@ TEST(DesktopImages, AnOversizedPictureIsRefusedFromItsHeader) {
     }
     EXPECT_TRUE(images::decode(WEBP));
     EXPECT_FALSE(acceptableImageSize(Bytes(WEBP).replace(22, 1, "\x10")));
+
+    // The primary item's width, in its `ispe`, one over the limit.
+    const Bytes avif = support::contentFile("x/media/layout/Game_Screen.avif").value();
+    ASSERT_TRUE(acceptableImageSize(avif));
+    const size_t width = avif.find("ispe") + 8;
+    Bytes wide = avif;
+    wide.replace(width, 4, std::string{0, 0, 0x10, 1});
+    EXPECT_FALSE(acceptableImageSize(wide));
+    EXPECT_FALSE(images::decode(wide));
+}
+
+TEST(DesktopImages, AnAvifDecodesToTheSizeInItsHeaderWithItsAlphaAtFullRange) {
+    const Bytes avif = support::contentFile("x/media/layout/Game_Screen.avif").value();
+    const auto size = acceptableImageSize(avif);
+    const auto decoded = images::decode(avif);
+    ASSERT_TRUE(size && decoded);
+    EXPECT_EQ((PixelSize{decoded->width, decoded->height}), *size);
+    // An atlas has clear texels between its pictures and opaque ones inside them: limited-range alpha read as it is
+    // would hold neither.
+    std::array<size_t, 256> alphas{};
+    for (size_t at = 3; at < decoded->pixels.size(); at += 4) ++alphas[decoded->pixels[at]];
+    EXPECT_GT(alphas[0], decoded->pixels.size() / 40);
+    EXPECT_GT(alphas[255], decoded->pixels.size() / 40);
 }
 
 TEST(DesktopImages, BrokenFilesAndOtherFormatsFail) {
@@ -114,7 +137,9 @@ TEST(DesktopImages, BrokenFilesAndOtherFormatsFail) {
     EXPECT_FALSE(images::decode(png.substr(0, png.size() / 2)));
     EXPECT_FALSE(images::decode("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
 
-    for (const Bytes& file : {png, images::encodeJpeg(grey(40, 30), 80).value(), WEBP}) {
+    const Bytes avif = support::contentFile("x/media/layout/Game_Screen.avif").value();
+    EXPECT_FALSE(images::decode(avif.substr(0, avif.size() / 2)));
+    for (const Bytes& file : {png, images::encodeJpeg(grey(40, 30), 80).value(), WEBP, avif.substr(0, 600)}) {
         for (size_t length = 0; length < file.size(); ++length) {
             const auto size = acceptableImageSize(file.substr(0, length));
             EXPECT_TRUE(!size || size == acceptableImageSize(file)) << length;
@@ -124,8 +149,8 @@ TEST(DesktopImages, BrokenFilesAndOtherFormatsFail) {
 
 TEST(DesktopImages, TheCodecDecodesManyPicturesOfEachFormatAtOnceAsOneByOne) {
     std::vector<Bytes> files;
-    for (const std::string atlas : {"Collection.webp", "Game_Screen.webp", "Popup.webp", "Popup2.webp", "Popup3.webp",
-                                    "Room_Screen.webp", "Dice.png"}) {
+    for (const std::string atlas : {"Collection.avif", "Game_Screen.avif", "Popup.avif", "Popup2.avif", "Popup3.avif",
+                                    "Room_Screen.avif", "Dice.png"}) {
         files.push_back(support::contentFile("x/media/layout/" + atlas).value());
     }
     for (int side = 40; side < 400; side += 60) {

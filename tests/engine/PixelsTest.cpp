@@ -265,5 +265,26 @@ TEST_F(Pixels, EveryScriptShrinksIntoItsBoxAtTheScreensDensity) {
     }
 }
 
+TEST_F(Pixels, ATextThatJoinsAPageAfterAFrameOfSeveralTexturesShowsInItsPlaceAndNowhereElse) {
+    // The frame leaves the page of texts bound first and the picture after it, whose unit GL then has active.
+    const TextStyle style{.font = std::string(platform::face::BOLD), .size = 22, .color = WHITE};
+    scene.add<TextField>(Size{200, 40}, "Help", style).setPosition(50, 50);
+    auto& picture = scene.add<Image>(painted(400, [](int, int) { return GREEN; }));
+    picture.setPosition(300, 100);
+    picture.setSize(200, 200);
+    shoot();
+    ASSERT_FALSE(inkIn({50, 50, 200, 40}).isEmpty());
+    ASSERT_EQ(inkIn({0, 350, 800, 250}), Rect{});
+
+    auto& joining = scene.add<TextField>(Size{400, 40}, "Challenge your friends", style);
+    joining.setPosition(50, 400);
+    shoot();
+    EXPECT_TRUE(inflated(joining.globalBounds(), 6).contains(inkIn({0, 350, 800, 250})));
+    EXPECT_GT(inkIn({0, 350, 800, 250}).width, 100);
+    for (int y = 100; y < 300; ++y) {
+        for (int x = 300; x < 500; ++x) ASSERT_EQ(at(x, y), GREEN) << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/MovieClip.h"
 #include "engine/ScrollView.h"
 #include "engine/ShelfPacker.h"
+#include "engine/Surface.h"
 #include "engine/TextField.h"
 #include "engine/TextureStore.h"
 #include "engine/Timers.h"
@@ -282,6 +283,137 @@ TEST_F(Rendering, APictureThatCanBeDecodedAgainIsHeldAtTheDensityThatTheScreenSh
     world.fakeImages().setHalving(false);
     const Texture whole = decoded(atlasFile, reloadable);
     EXPECT_EQ(graphics.textureBytes(), 500U * 400 * 4 + 2 * onceBytes);
+}
+
+TEST_F(Rendering, AParkablePictureWhoseReadBackMetALostContextIsParkedOnceTheContextIsBack) {
+    auto& clip = scene.add<Image>(decoded(support::FakeImageCodec::png(760, 1368), {.parkable = true}));
+    world.advance(100);
+    const std::size_t held = graphics.textureBytes();
+    clip.setVisible(false);
+    world.advance(100);
+    graphics.loseContext();
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    graphics.restoreContext();
+    world.advance(100);
+    ASSERT_EQ(graphics.textureBytes(), held) << "the picture is decoded again for the new context";
+
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    EXPECT_EQ(graphics.textureBytes(), 0U);
+    EXPECT_EQ(graphics.reads(), 1);
+}
+
+TEST_F(Rendering, AParkablePictureInASharedPageLeavesTheStoreWithItsEnd) {
+    {
+        auto& small = scene.add<Image>(decoded(support::FakeImageCodec::png(40, 40), {.parkable = true}));
+        world.advance(100);
+        small.setVisible(false);
+        world.advance(TextureStore::UNSEEN_MS + 100);
+        small.removeFromParent();
+        world.advance(100);
+    }
+    // More passes over what may leave video memory, which must not meet the picture that has gone.
+    scene.add<Image>(decoded(support::FakeImageCodec::png(700, 500), {.parkable = true})).setVisible(false);
+    world.advance(TextureStore::UNSEEN_MS + 100);
+    EXPECT_EQ(graphics.textureBytes(), 0U);
+    EXPECT_EQ(graphics.reads(), 1);
+}
+
+TEST_F(Rendering, APictureWhoseDecodeFailsOnItsWayBackIsTriedAgainAFewTimes) {
+    auto& atlas = scene.add<Image>(decoded(support::FakeImageCodec::png(1000, 800), {.reloadable = true}));
+    Quad& marker = quadIn(scene, {0, 0, 10, 10});
+    world.advance(100);
+    const std::size_t held = graphics.textureBytes();
+    const auto putAway = [&] {
+        atlas.setVisible(false);
+        world.advance(TextureStore::UNSEEN_MS + 100);
+        ASSERT_EQ(graphics.textureBytes(), 0U);
+    };
+    putAway();
+
+    world.fakeImages().failures = 2;
+    atlas.setVisible(true);
+    world.advance(100);
+    marker.setX(20);
+    world.advance(100);
+    EXPECT_EQ(graphics.quads(), 1U) << "after a failure the screen goes on without the picture";
+    EXPECT_EQ(graphics.textureBytes(), 0U);
+    world.advance(3 * Surface::RETRY_MS + 100);
+    EXPECT_EQ(graphics.textureBytes(), held);
+    EXPECT_EQ(graphics.quads(), 2U);
+
+    // One that never decodes is given up, and then asks for nothing.
+    putAway();
+    world.fakeImages().failures = 100;
+    atlas.setVisible(true);
+    world.advance(60'000);
+    EXPECT_EQ(world.fakeImages().failures, 100 - Surface::MOST_TRIES);
+    const int frames = graphics.framesDrawn();
+    world.advance(10'000);
+    EXPECT_EQ(graphics.framesDrawn(), frames);
+}
+
+TEST_F(Rendering, APictureArrivesAtTheDensityThatHoldsWhenItArrives) {
+    const std::size_t whole = 1000U * 800 * 4;
+    const std::size_t half = 500U * 400 * 4;
+    world.fakeImages().setHalving(true);
+    world.fakeImages().decodeTime = 80;
+    for (const bool halfAtFirst : {true, false}) {
+        SCOPED_TRACE(halfAtFirst ? "from half to whole" : "from whole to half");
+        engine.textures()->setHalfDensityEnough(halfAtFirst);
+        Texture atlas;
+        const Handle decoding = Texture::decode(support::FakeImageCodec::png(1000, 800),
+                                                [&](Texture done) { atlas = std::move(done); }, {.reloadable = true});
+        world.advance(40);
+        engine.textures()->setHalfDensityEnough(!halfAtFirst);
+        world.advance(200);
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(graphics.textureBytes(), halfAtFirst ? whole : half);
+    }
+}
+
+TEST_F(Rendering, AHalvedPictureWithOddSidesIsSampledWhereItsTexelsLie) {
+    world.fakeImages().setHalving(true);
+    engine.textures()->setHalfDensityEnough(true);
+    const struct {
+        const char* how;
+        DecodeOptions options;
+    } cases[] = {{"by the codec", {.density = 2, .reloadable = true}},
+                 {"to fit its largest side", {.density = 2, .maxSide = 512}}};
+    for (const auto& [how, options] : cases) {
+        SCOPED_TRACE(how);
+        Node& shown = scene.add<Image>(decoded(support::FakeImageCodec::png(1001, 801), options));
+        world.advance(100);
+        float u = 0;
+        float v = 0;
+        for (const platform::Vertex& vertex : graphics.vertices()) {
+            u = std::max(u, vertex.u);
+            v = std::max(v, vertex.v);
+        }
+        // 501 x 401 pixels, each of which covers two texels a side, the last one half past the picture.
+        EXPECT_FLOAT_EQ(u, 1001.0F / 1002);
+        EXPECT_FLOAT_EQ(v, 801.0F / 802);
+        shown.removeFromParent();
+    }
+}
+
+TEST_F(Rendering, WhatIsPreparedAheadHasItsTextsDrawnAtTheDensityItIsShownAt) {
+    for (const float scale : {2.0F, 0.5F}) {
+        SCOPED_TRACE(scale);
+        engine.setViewport(Rect{0, 0, 800, 600}, Size{800 / scale, 600 / scale});
+        Node& layer = scene.add();
+        layer.setPosition(10, 10);
+        const auto dialog = std::make_shared<Node>();
+        dialog->add<TextField>(Size{200, 40}, "Challenge your friends", TextStyle{});
+        engine.prepare(*dialog, &layer);
+        const int drawn = world.fakeText().drawn;
+        ASSERT_GT(drawn, 0);
+
+        layer.addChild(dialog);
+        world.advance(100);
+        EXPECT_EQ(graphics.quads(), 1U);
+        EXPECT_EQ(world.fakeText().drawn, drawn) << "the first frame draws the text again";
+        layer.removeFromParent();
+    }
 }
 
 TEST_F(Rendering, AnOpaquePictureTakesHalfTheMemory) {

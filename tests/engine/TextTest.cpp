@@ -55,6 +55,26 @@ TEST_F(Text, IsRasterisedForTheScaleAtWhichItRestsButNotForAPress) {
     EXPECT_EQ(graphics.framesDrawn(), frames + 1);
 }
 
+TEST_F(Text, ATextSetBeforeItsFaceArrivedIsMeasuredAndDrawnAgainInTheNextFrame) {
+    scene.add<TextField>(Size{200, 40}, "Oyna", TextStyle{.size = 20});
+    auto& hidden = scene.add<TextField>(Size{200, 40}, "Gizli", TextStyle{.size = 20});
+    hidden.setVisible(false);
+    world.advance(100);
+    const int frames = graphics.framesDrawn();
+    world.fakeText().drawn = 0;
+
+    world.fakeText().faceArrives();
+    world.advance(100);
+    EXPECT_EQ(world.fakeText().drawn, 1);
+    EXPECT_EQ(graphics.framesDrawn(), frames + 1);
+    world.advance(1000);
+    EXPECT_EQ(world.fakeText().drawn, 1) << "once is enough";
+
+    hidden.setVisible(true);
+    world.advance(100);
+    EXPECT_EQ(world.fakeText().drawn, 2);
+}
+
 TEST_F(Text, AnInputEditsByCharactersWithinItsLimitWhileItHasTheFocus) {
     using Key = support::FakePlatform::Key;
     auto& input = scene.add<TextInput>(Size{60, 30}, TextStyle{.size = 20, .hAlign = HAlign::LEFT});

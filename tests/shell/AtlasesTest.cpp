@@ -21,7 +21,7 @@ protected:
 
 TEST_F(Atlases, ADeviceHasThemReadBeforeTheLoginAndCountsThemAfterIt) {
     launch();
-    for (const char* file : {"Collection.webp", "Collection.xml", "Popup3.webp", "Dice.png", "Dice.xml"}) {
+    for (const char* file : {"Collection.avif", "Collection.xml", "Popup3.avif", "Dice.png", "Dice.xml"}) {
         EXPECT_EQ(readsOf(file), 1U) << file;
     }
     EXPECT_EQ(AppShell::main().point(), 0) << "nothing is counted before the login";
@@ -30,7 +30,7 @@ TEST_F(Atlases, ADeviceHasThemReadBeforeTheLoginAndCountsThemAfterIt) {
     tap("GuestButton");
     awaitLobby();
     EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT);
-    EXPECT_EQ(readsOf("Collection.webp"), 1U);
+    EXPECT_EQ(readsOf("Collection.avif"), 1U);
 }
 
 TEST_F(Atlases, OneThatFailedIsTriedAgainByTheNextLogin) {
@@ -57,7 +57,7 @@ TEST_F(Atlases, OneThatFailedIsTriedAgainByTheNextLogin) {
         logIn();
         EXPECT_EQ(AppShell::main().point(), Main::MAX_POINT) << "the later login counts its six points alone";
         EXPECT_TRUE(canTap("Quick_Game_Button"));
-        EXPECT_EQ(readsOf("Collection.webp"), 1U) << "what loaded stays loaded";
+        EXPECT_EQ(readsOf("Collection.avif"), 1U) << "what loaded stays loaded";
     }
 }
 

@@ -57,6 +57,21 @@ TEST_F(ContentCache, ABackgroundThatFailsLeavesThePreviousOne) {
     EXPECT_THAT(toasts(), ElementsAre(text("backgroundFailed")));
 }
 
+TEST_F(ContentCache, AContentHostThatThePageMayNotReadIsToldOfOnceOverTheGame) {
+    prepare({.page = support::PageParameters{}});
+    platform().http().answer("/content/", "", platform::HttpResponse::UNREADABLE);
+    logIn();
+    root().updateBackground(-5);
+    EXPECT_EQ(skin("Red"), nullptr);
+    EXPECT_THAT(platform().page()->callsOf("showFailure"), ElementsAre(ElementsAre(text("contentRefused"))));
+
+    prepare({.page = support::PageParameters{}});
+    platform().http().answer("/content/", "", 404);
+    logIn();
+    EXPECT_EQ(skin("Red"), nullptr);
+    EXPECT_THAT(platform().page()->callsOf("showFailure"), IsEmpty()) << "a host that answers what it has";
+}
+
 TEST_F(ContentCache, ACachedFileThatCannotBeParsedIsAMiss) {
     cached()["media/backgammon/Red.png"] = *support::contentFile("x/media/backgammon/Red.png");
     cached()["media/backgammon/Red.xml"] = "<atlas><regi";

@@ -221,7 +221,7 @@ TEST_F(StartUp, NoFailureOrStallIsSilent) {
         {"contentFailed", {}, [&] { platform().bundle().files["x/media/layout/Popup2.xml"] = "<atlas"; }},
         {"contentFailed", {}, [&] { platform().bundle().files["x/media/layout/Dice.png"] = std::nullopt; }},
         {"contentFailed", PageParameters{{"vt_auto", "true"}, {"uId", "9"}, {"sign", "s"}},
-         [&] { platform().http().stall("Popup3.webp"); }},
+         [&] { platform().http().stall("Popup3.avif"); }},
         {"startUpStalled", PageParameters{{"fb", "true"}}, [] {}},
         {"startUpStalled", PageParameters{{"vt", "true"}}, [] {}},
         {"profileFailed", PageParameters{{"rs", "true"}}, [] {}},

@@ -27,15 +27,22 @@ Bytes FakeImageCodec::jpeg(int width, int height) {
 }
 
 Handle FakeImageCodec::decode(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
-    return _clock.after(decodeTime, [size = platform::acceptableImageSize(encoded), done = std::move(done)] {
-        done(size ? std::optional(Bitmap{size->width, size->height}) : std::nullopt);
-    });
+    return decode(encoded, 1, std::move(done));
 }
 
 Handle FakeImageCodec::decodeHalved(const Bytes& encoded, std::function<void(std::optional<Bitmap>)> done) {
-    if (!_halving) return decode(encoded, std::move(done));
-    return _clock.after(decodeTime, [size = platform::acceptableImageSize(encoded), done = std::move(done)] {
-        done(size ? std::optional(Bitmap{(size->width + 1) / 2, (size->height + 1) / 2}) : std::nullopt);
+    return decode(encoded, _halving ? 2 : 1, std::move(done));
+}
+
+Handle FakeImageCodec::decode(const Bytes& encoded, int divisor, std::function<void(std::optional<Bitmap>)> done) {
+    std::optional<platform::PixelSize> size = platform::acceptableImageSize(encoded);
+    if (failures > 0) {
+        --failures;
+        size.reset();
+    }
+    return _clock.after(decodeTime, [size, divisor, done = std::move(done)] {
+        if (!size) return done(std::nullopt);
+        done(Bitmap{(size->width + divisor - 1) / divisor, (size->height + divisor - 1) / divisor});
     });
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// How long each decode takes.
     platform::Milliseconds decodeTime = 0;
+    /// How many of the next decodes fail, as a browser's may under memory pressure.
+    int failures = 0;
 
     platform::Handle decode(const platform::Bytes& encoded,
                             std::function<void(std::optional<platform::Bitmap>)> done) override;
@@ -30,6 +32,10 @@ public:
                                 std::function<void(std::optional<platform::Bytes>)> done) override;
 
 private:
+    /// Each side divided by `divisor`, rounded up.
+    platform::Handle decode(const platform::Bytes& encoded, int divisor,
+                            std::function<void(std::optional<platform::Bitmap>)> done);
+
     FakeClock& _clock;
     bool _halving = false;
 };

@@ -45,6 +45,8 @@ void FakePlatform::runDue(bool frameOwed) {
 }
 
 void FakePlatform::pointer(Phase phase, float x, float y, int id) {
+    // A finger comes down on what the screen shows, which is drawn in the next frame.
+    if (phase == Phase::DOWN) settle();
     platform::guarded([&] { _window.pointer.emit({phase, id, x, y}); });
     settle();
 }

@@ -13,6 +13,9 @@ public:
     platform::TextPicture draw(const platform::TextBlock& block, const platform::TextPaint& paint) override;
     float caretX(const platform::TextBlock& block, size_t byteOffset) override;
 
+    /// As a face that texts may have been set without arrives.
+    void faceArrives() { noteFaceArrived(); }
+
     /// How many blocks have been drawn.
     int drawn = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/Surface.h"
 #include "engine/TextField.h"
 #include "engine/TextureStore.h"
+#include "game/connection/ServerController.h"
 #include "game/connection/message/MyTournament.h"
 #include "support/Sight.h"
 #include "table/TableTest.h"
@@ -292,6 +293,16 @@ TEST_F(PageScreen, ATournamentTableShowsItsPrizesAndCannotBeLeft) {
     EXPECT_FALSE(isShown("Green_Button"));
     wait(5100);
     EXPECT_EQ(server().received<net::LeaveRoomRequest>().size(), 1U);
+}
+
+TEST_F(Screen, ATableWithoutAnyBoardToDrawIsLeftWithAWord) {
+    logIn();
+    platform().http().fail("/backgammon/");
+    ServerController::getInstance().joinGame(control().openTable("1", Kind::CLASSIC));
+    wait(500);
+    EXPECT_THAT(toasts(), Contains(text("skinFailed")));
+    EXPECT_EQ(server().received<net::LeaveRoomRequest>().size(), 1U);
+    EXPECT_FALSE(root().getGameScreen() && root().getGameScreen()->isOnStage());
 }
 
 TEST_F(Screen, TheMobileChatLetsAGuestOnlyReadAndGivesWayToDialogs) {

@@ -1,7 +1,9 @@
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Surface.h"
 #include "engine/TextureStore.h"
 #include "game/popup/Stepper.h"
+#include "support/Sight.h"
 #include "table/TableTest.h"
 
 namespace game {
@@ -157,6 +159,21 @@ TEST_F(TableDialogs, TheResultsCountdownLeavesTheTable) {
     EXPECT_TRUE(isOpen(PopupId::FINISH));
     wait(1200);
     EXPECT_EQ(root().currentScreenID(), Game::ZONE_SCREEN);
+}
+
+TEST_F(TableDialogs, APressOnTheResultsThatTheirCountdownClosesEndsOnNothingBeneath) {
+    winByResignation(SINGLE_GAME, {.level = 10});
+    const std::optional<engine::Point> leave = support::sight::reach(node("Finish_Popup/Orange_Button"));
+    ASSERT_TRUE(leave);
+    // The lobby's card lies beneath the button. The lobby's background has left video memory meanwhile, and while it
+    // comes back the screen still shows the result.
+    platform().fakeImages().decodeTime = 500;
+    waitUntil([] { return root().currentScreenID() == Game::ZONE_SCREEN; }, "the countdown's end", 25'000);
+    ASSERT_EQ(support::sight::pathOf(*engine::Engine::current().hitTest(*leave)),
+              "scene/Game/Screen_Layer/Room_Screen/Fangrun_Button/Fangrun_Button");
+    platform().tap(leave->x, leave->y);
+    wait(1000);
+    EXPECT_EQ(sent("getPromocode"), 0U) << "the card beneath took the press";
 }
 
 }  // namespace

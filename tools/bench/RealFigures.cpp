@@ -92,7 +92,7 @@ std::vector<Figure> realFigures() {
         return [measure, name = std::move(name)] { return measure->figure(name); };
     };
     std::vector<Figure> figures{
-        {"first_visit_s", 14, figure(visits, "first_visit_s")},
+        {"first_visit_s", 10, figure(visits, "first_visit_s")},
         {"return_visit_s", 5, figure(visits, "return_visit_s")},
         {"window_startup_s", FIXED_TIMERS_MS * 1.5 / 1000, figure(window, "window_startup_s")},
         {"window_startup_ratio", 1.5, [window] { return window->figure("window_startup_s") * 1000 / FIXED_TIMERS_MS; }},

@@ -68,8 +68,9 @@ void playAgain(Driver& client) {
 /// included.
 double textureMegabytes() {
     Driver client;
-    support::FakeGraphics& graphics = client.platform().fakeGraphics();
     enterLobby(client);
+    // Only now: entering makes the platform anew.
+    support::FakeGraphics& graphics = client.platform().fakeGraphics();
     graphics.takePeakTextureBytes();
     for (const game::MarketTab tab : {game::MarketTab::AVATAR_TYPE, game::MarketTab::BACKGAMMON_TYPE,
                                       game::MarketTab::BACKGROUND_TYPE, game::MarketTab::GIFT_TYPE}) {

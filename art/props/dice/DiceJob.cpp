@@ -9,10 +9,9 @@ void addDiceJob(std::vector<Job>& jobs) {
                         Sketches frames;
                         for (const Pose& pose : rollPoses())
                             frames.push_back({frameName("Dice", frames.size()), drawDie(pose)});
-                        // Fetched at start-up and always moving when they are seen; the faces that come to rest
-                        // are plain ivory and ink, which keep their look at a low quality too.
+                        // Fetched at start-up: as close to the drawing as WebP at quality 45 was, for half the bytes.
                         publishAtlas(output, "media/layout/Dice", frames,
-                                     {.quality = 45, .alphaQuality = 73, .textureMasking = 80});
+                                     AvifLook{.quantizer = 37, .alphaQuantizer = 41});
                     }});
 }
 

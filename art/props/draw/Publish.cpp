@@ -1,6 +1,7 @@
 #include "props/draw/Publish.h"
 
 #include "packer/Encode.h"
+#include "packer/Fidelity.h"
 
 namespace art::props {
 
@@ -16,18 +17,19 @@ void publishRegions(Output& output, const Sketches& sketches) {
     }
 }
 
-void publishAtlas(Output& output, const std::string& path, const Sketches& sketches, const WebpLook& look) {
+void publishAtlas(Output& output, const std::string& path, const Sketches& sketches, const Look& look) {
     for (const Scale& scale : SCALES) {
         const PackedAtlas packed = pack(sketches, scale.density);
         const std::string stem = scale.folder + ('/' + path);
-        output.addFile(stem + ".png", encodeWebp(packed.texture, look));
+        addPicture(output, stem + ".png", encode(packed.texture, look), packed.texture);
         output.addFile(stem + ".xml", packed.regionList);
     }
 }
 
-void publishPicture(Output& output, const std::string& path, const Sketch& sketch, const WebpLook& look) {
+void publishPicture(Output& output, const std::string& path, const Sketch& sketch, const Look& look) {
     for (const Scale& scale : SCALES) {
-        output.addFile(scale.folder + ('/' + path) + ".png", encodeWebp(sketch.picture(scale.density), look));
+        const Picture picture = sketch.picture(scale.density);
+        addPicture(output, scale.folder + ('/' + path) + ".png", encode(picture, look), picture);
     }
 }
 

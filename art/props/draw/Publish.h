@@ -20,11 +20,11 @@ void publishRegions(Output& output, const Sketches& sketches);
 
 /// Writes an atlas of its own, `path`.png and `path`.xml, at both scales.
 void publishAtlas(Output& output, const std::string& path, const Sketches& sketches,
-                  const WebpLook& look = {.quality = 90});
+                  const Look& look = WebpLook{.quality = 90});
 
 /// Writes `path`.png at both scales.
 void publishPicture(Output& output, const std::string& path, const Sketch& sketch,
-                    const WebpLook& look = {.quality = 88});
+                    const Look& look = WebpLook{.quality = 88});
 
 /// A name that sorts by `index`: the prefix and three digits.
 std::string frameName(const std::string& prefix, size_t index);

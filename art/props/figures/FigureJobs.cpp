@@ -36,7 +36,7 @@ void publishAvatar(Output& output, const SvgSheet& sheet, const Figure& avatar) 
         Sketch figure(100, 100);
         figure.place(emoji(avatar.emoji, 66), figure.centre()).addShadow(2, 2, SHADOW.faded(0.45));
         publishPicture(output, marketPath, drawMedallion(sheet, avatar.ground).place(figure, figure.centre()),
-                       {.quality = 92});
+                       WebpLook{.quality = 92});
         return;
     }
     publishAtlas(output, marketPath, Puppet(sheet, name, avatar.ground, 1).idleFrames());

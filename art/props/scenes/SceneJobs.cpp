@@ -8,9 +8,9 @@ namespace {
 constexpr double SCENE_SIDE = 960;
 /// A background is soft, and lies behind everything: it needs fewer pixels than what is drawn on it.
 constexpr double ZOOM = 0.8;
-/// Soft gradients and fine texture under the whole screen: the strongest texture masking gives the gradients the
-/// bits that the texture doesn't need.
-constexpr WebpLook SCENE_LOOK{.quality = 70, .textureMasking = 100};
+/// Soft gradients and fine texture under the whole screen: as close to the drawing as WebP at quality 70 was, for a
+/// third of the bytes.
+constexpr AvifLook SCENE_LOOK{.quantizer = 43};
 
 Sketch marketPicture(const Sketch& scene) {
     Sketch picture(MARKET_WIDTH, MARKET_HEIGHT);

@@ -1,4 +1,5 @@
 #include "packer/Encode.h"
+#include "packer/Fidelity.h"
 #include "props/Jobs.h"
 #include "props/draw/Lettering.h"
 #include "props/draw/Publish.h"
@@ -45,13 +46,13 @@ void publishSplash(Output& output, const Brand& brand) {
     for (const Wording& wording : WORDINGS) pictures.push_back({wording.logo, brand.drawLogo(wording.game)});
     const PackedAtlas packed = pack(pictures, Sketch::DENSITY);
     output.addFile("app/splash.xml", packed.regionList);
-    // The first thing fetched: its strewn checkers and logos are busy enough to hide coarser colours, and its
-    // soft shadows keep their fall-off with 40-odd alpha levels.
-    output.addFile("app/splash.webp",
-                   encodeWebp(packed.texture, {.quality = 55, .alphaQuality = 73, .textureMasking = 100}));
+    // The first thing fetched, and the two below as close to their drawings as they were in WebP, for a third of the
+    // bytes.
+    addPicture(output, "app/splash.avif", encodeAvif(packed.texture, {.quantizer = 43, .alphaQuantizer = 47}),
+               packed.texture);
     // Behind the page and the splash, soft and busy alike.
-    output.addFile("app/background.webp",
-                   encodeWebp(brand.drawBackdrop().picture(), {.quality = 70, .textureMasking = 100}));
+    const Picture backdrop = brand.drawBackdrop().picture();
+    addPicture(output, "app/background.avif", encodeAvif(backdrop, {.quantizer = 42}), backdrop);
 }
 
 /// The dialog writes the code at (176, 238), and its other white text and its buttons below that.

@@ -82,7 +82,7 @@ private:
             const std::string stem = "media/layout/" + std::string(name);
             // Loaded once, each may leave video memory while no screen or dialog shows it.
             _loads[name] =
-                loadAtlas(_source, stem + (name == "Dice" ? ".png" : ".webp"), stem + ".xml",
+                loadAtlas(_source, stem + (name == "Dice" ? ".png" : ".avif"), stem + ".xml",
                           [this, name](auto atlas) { loaded(name, std::move(atlas)); }, {.reloadable = true});
         }
     }

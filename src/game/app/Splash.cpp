@@ -59,13 +59,13 @@ Splash::Splash(Actions actions)
     offerLogin(false);
 
     // Nothing shows the splash between the lobby and a logout, so its pictures leave video memory meanwhile.
-    hold(loadPicture(bundle(), "app/background.webp",
+    hold(loadPicture(bundle(), "app/background.avif",
                      [this](const engine::Texture& picture) {
                          _background.setTexture(picture);
                          loadEnded();
                      },
                      {.reloadable = true, .opaque = true}));
-    hold(loadAtlas(bundle(), "app/splash.webp", "app/splash.xml",
+    hold(loadAtlas(bundle(), "app/splash.avif", "app/splash.xml",
                    [this](std::optional<engine::TextureAtlas> atlas) {
                        build(atlas.value_or(engine::TextureAtlas{}));
                        loadEnded();

@@ -2,6 +2,7 @@
 
 #include "game/app/Config.h"
 #include "game/app/Game.h"
+#include "game/connection/ServerController.h"
 #include "game/data/Tables.h"
 #include "game/util/BackgammonLoader.h"
 #include "game/util/BackgroundLoader.h"
@@ -45,7 +46,11 @@ void TableDecor::loadedBackground(std::shared_ptr<engine::Image> picture) {
 void TableDecor::loadSkin(int itemId, std::function<void(const engine::TextureAtlas&)> apply) {
     _skinLoad = BackgammonLoader::load(contentName(itemId, &ItemRow::atlas),
                                        [apply = std::move(apply)](const engine::TextureAtlas* skin) {
-                                           if (skin != nullptr) apply(*skin);
+                                           // Without any board there is no game, and the server would wait for
+                                           // this table to be ready for ever: it is left, and the loader has told
+                                           // the player why.
+                                           if (skin == nullptr) return ServerController::getInstance().leaveGameRoom();
+                                           apply(*skin);
                                        });
 }
 

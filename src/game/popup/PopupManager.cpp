@@ -95,7 +95,7 @@ std::shared_ptr<PopupClass> PopupManager::obtain(PopupId id, const Factory& make
 void PopupManager::show(PopupClass& dialog) {
     const PopupId id = dialog.type();
     if (isModal(id)) _root.lockLayer();
-    engine::Engine::current().prepare(dialog);
+    engine::Engine::current().prepare(dialog, &_root.popupLayer());
     // The promotion adds itself when its picture has come; the result goes under what it has opened itself.
     if (id != FANGRUN) _root.addPopup(dialog, id == FINISH ? 0 : -1);
     if (isTracked(id) && !isPopupOpen(id)) _openedPopups.push_back(id);

@@ -1,9 +1,14 @@
 #include "game/util/FileSource.h"
 
 #include <memory>
+#include <utility>
 
 #include "game/app/Config.h"
+#include "game/app/Language.h"
+#include "game/app/Singleton.h"
+#include "game/popup/PopupManager.h"
 #include "platform/Http.h"
+#include "platform/PageBridge.h"
 #include "platform/Platform.h"
 
 namespace game {
@@ -47,22 +52,42 @@ private:
     platform::Handle _pictureRequest;
 };
 
+/// Once a run: the content host answers the page, but without the header that lets it read the answers. The game is
+/// not to be played without its pictures, so the page says so over it, as it does when the game can't start; the
+/// page's console already says what the host must mend.
+struct Refusal : Singleton<Refusal> {
+    bool told = false;
+};
+
+void tellOfUnreadableContent() {
+    if (std::exchange(Refusal::getInstance().told, true)) return;
+    const std::string text = Language::getText("contentRefused");
+    platform::PageBridge* page = platform::current().page();
+    if (!page || !page->call("showFailure", {text})) popupManager().showInfo(text);
+}
+
 struct TwoSteps {
     platform::Handle request;
     platform::Handle decoding;
 };
 
-}  // namespace
-
-platform::Handle download(const std::string& url, platform::ReadCallback done) {
-    return platform::current().http().send({.url = url}, [done = std::move(done)](platform::HttpResponse response) {
+/// GET of an address; `unreadable`, when given, runs first for an answer that the page may not read.
+platform::Handle get(const std::string& url, platform::ReadCallback done, void (*unreadable)()) {
+    return platform::current().http().send({.url = url}, [done = std::move(done), unreadable](auto response) {
+        if (unreadable && response.status == platform::HttpResponse::UNREADABLE) unreadable();
         done(response.ok() ? std::optional(std::move(response.body)) : std::nullopt);
     });
 }
 
+}  // namespace
+
+platform::Handle download(const std::string& url, platform::ReadCallback done) {
+    return get(url, std::move(done), nullptr);
+}
+
 FileSource contentServer(std::string query) {
     return [query = std::move(query)](const std::string& path, platform::ReadCallback done) {
-        return download(Config::CONTENT_SERVER_ADDRESS + path + query, std::move(done));
+        return get(Config::CONTENT_SERVER_ADDRESS + path + query, std::move(done), tellOfUnreadableContent);
     };
 }
 

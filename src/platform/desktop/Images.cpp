@@ -1,12 +1,14 @@
 #include "platform/desktop/Images.h"
 
 #include <SDL_image.h>
+#include <avif/avif.h>
 #include <png.h>
 #include <webp/decode.h>
 
 #include <mutex>
 
 #include "platform/Alpha.h"
+#include "platform/ImageCodec.h"
 #include "platform/ImageHeader.h"
 #include "platform/desktop/Owned.h"
 
@@ -18,7 +20,7 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int CHANNELS = 4;
 
-/// SDL_image promises nothing about threads, so its calls take turns. The atlases are PNG and WebP, whose
+/// SDL_image promises nothing about threads, so its calls take turns. The atlases are AVIF, PNG and WebP, whose
 /// libraries are called directly: each call there keeps its state to itself, and they decode side by side.
 std::unique_lock<std::mutex> sdlImage() {
     static std::mutex mutex;
@@ -65,6 +67,31 @@ std::optional<Bitmap> decodeWebp(std::string_view encoded, PixelSize size) {
     return bitmap;
 }
 
+std::optional<Bitmap> decodeAvif(std::string_view encoded, PixelSize size) {
+    const Owned<avifDecoder, avifDecoderDestroy> decoder(avifDecoderCreate());
+    if (!decoder) return std::nullopt;
+    // One thread: pictures are decoded side by side already.
+    decoder->maxThreads = 1;
+    decoder->imageDimensionLimit = ImageCodec::MAX_SIDE;
+    if (avifDecoderSetIOMemory(decoder.get(), reinterpret_cast<const std::uint8_t*>(encoded.data()), encoded.size()) !=
+            AVIF_RESULT_OK ||
+        avifDecoderParse(decoder.get()) != AVIF_RESULT_OK || avifDecoderNextImage(decoder.get()) != AVIF_RESULT_OK) {
+        return std::nullopt;
+    }
+    const avifImage& image = *decoder->image;
+    if (PixelSize{static_cast<int>(image.width), static_cast<int>(image.height)} != size) return std::nullopt;
+    Bitmap bitmap = blank(size);
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, &image);
+    rgb.format = AVIF_RGB_FORMAT_RGBA;
+    rgb.depth = 8;
+    rgb.pixels = bitmap.pixels.data();
+    rgb.rowBytes = static_cast<std::uint32_t>(size.width * CHANNELS);
+    // Alpha comes out at full range whatever the file's is; a picture without any is opaque.
+    if (avifImageYUVToRGB(&image, &rgb) != AVIF_RESULT_OK) return std::nullopt;
+    return bitmap;
+}
+
 std::optional<Bitmap> decodeJpeg(std::string_view encoded, PixelSize size) {
     const auto lock = sdlImage();
     Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
@@ -102,9 +129,10 @@ std::optional<Bitmap> decode(std::string_view encoded) {
     const auto size = acceptableImageSize(encoded);
     if (!size) return std::nullopt;
     // The header has been read: these are the only formats it accepts.
-    auto bitmap = encoded.starts_with("\x89PNG"sv) ? decodePng(encoded, *size)
-                  : encoded.starts_with("RIFF"sv)  ? decodeWebp(encoded, *size)
-                                                   : decodeJpeg(encoded, *size);
+    auto bitmap = encoded.starts_with("\x89PNG"sv)    ? decodePng(encoded, *size)
+                  : encoded.starts_with("RIFF"sv)     ? decodeWebp(encoded, *size)
+                  : encoded.starts_with("\xFF\xD8"sv) ? decodeJpeg(encoded, *size)
+                                                      : decodeAvif(encoded, *size);
     if (bitmap) premultiply(bitmap->pixels);
     return bitmap;
 }

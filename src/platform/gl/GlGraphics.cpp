@@ -182,7 +182,7 @@ TextureId GlGraphics::createTexture(PixelSize size, PixelFormat format) {
     if (_lost) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    bindTexture(0, texture);
+    bindToChange(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -193,7 +193,7 @@ TextureId GlGraphics::createTexture(PixelSize size, PixelFormat format) {
 
 void GlGraphics::upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     if (_lost || texture == 0 || bitmap.pixels.empty()) return;
-    bindTexture(0, texture);
+    bindToChange(texture);
     const auto [layout, type] = glFormat(bitmap.format);
     // Rows of two bytes a pixel may end halfway through four.
     if (bitmap.format == PixelFormat::RGB565) glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
@@ -229,6 +229,10 @@ std::optional<Bitmap> GlGraphics::readTexture(TextureId texture, PixelSize size)
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
     glDeleteFramebuffers(1, &reading);
     return bitmap;
+}
+
+void GlGraphics::bindToChange(TextureId texture) {
+    bindTexture(_activeUnit, texture);
 }
 
 void GlGraphics::bindTexture(std::size_t unit, TextureId texture) {

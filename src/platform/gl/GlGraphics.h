@@ -56,7 +56,11 @@ private:
     /// Links the program, waiting for the driver. False when the context has been lost.
     bool make(Program& program, std::size_t textureCount, bool masked);
     void use(Program& program, PixelSize window);
+    /// For drawing: a unit that holds the texture already is left as it is, and need not be the active one.
     void bindTexture(std::size_t unit, TextureId texture);
+    /// For a call that changes a texture, which GL takes to be the one that the active unit holds: a frame may
+    /// leave any unit active, and this texture bound to another, which such a call would then miss.
+    void bindToChange(TextureId texture);
     /// `box` is in window pixels from the top.
     void setScissor(const PixelRect& box, PixelSize window);
 

@@ -46,13 +46,23 @@ CanvasText::CanvasText() {
     script::Function report = script::function([this](const Value& share) {
         if (share.as<float>() < 1) return;
         _fontsArrived = true;
-        _measures.clear();
-        _pictures.clear();
-        _pictureOf.clear();
-        _pictureBytes = 0;
+        forget();
     });
     script::service("fonts").call<void>("watch", report.value);
     _fontsWatch = std::move(report.handle);
+    script::Function arrived = script::function([this](const Value&) {
+        forget();
+        noteFaceArrived();
+    });
+    script::service("fonts").call<void>("watchArrivals", arrived.value);
+    _arrivalsWatch = std::move(arrived.handle);
+}
+
+void CanvasText::forget() {
+    _measures.clear();
+    _pictures.clear();
+    _pictureOf.clear();
+    _pictureBytes = 0;
 }
 
 Value CanvasText::layOut(const TextBlock& block) const {

@@ -28,11 +28,14 @@ private:
     };
 
     script::Value layOut(const TextBlock& block) const;
+    /// What has been measured and drawn, in faces that may have changed since.
+    void forget();
     void keep(std::string key, const TextPicture& picture);
 
     script::Value _text = script::service("text");
     bool _fontsArrived = false;
     Handle _fontsWatch;
+    Handle _arrivalsWatch;
     std::unordered_map<std::string, TextMetrics> _measures;
     /// The most recently used first.
     std::list<Picture> _pictures;

@@ -20,14 +20,42 @@ function withinLimit(decoding) {
 }
 
 /**
- * The pixels of a picture drawn into the context, as the program holds them: premultiplied by alpha, rounded as the
- * program's own conversion rounds. Halved, each side is rounded up and each pixel is the mean of four, taken after
- * premultiplying, so that no colour of a transparent pixel shows at an edge. Runs in the workers too, where it is
- * sent as text: it names nothing outside itself.
+ * An AVIF picture's alpha is stored in the limited range, 16 to 235, and its file says so (docs/content-formats.md).
+ * Chromium and WebKit widen it to the full range as they decode; Firefox hands it over as stored. This picture, eight
+ * by eight white pixels of alpha 20 stored losslessly as 33 by the art tool's encoder, tells which this engine does.
  */
-function pixelsOf(context, width, height, halved) {
+const ALPHA_PROBE = 'AAAAIGZ0eXBhdmlmAAAAAGF2aWZtaWYxbWlhZk1BMUEAAAGNbWV0YQAAAAAAAAAoaGRscgAAAAAAAAAAcGljdAAAAAAAAAAAAAAAAGxpYmF2aWYAAAAADnBpdG0AAAAAAAEAAAAsaWxvYwAAAABEAAACAAEAAAABAAAByAAAABcAAgAAAAEAAAG1AAAAEwAAAEJpaW5mAAAAAAACAAAAGmluZmUCAAAAAAEAAGF2MDFDb2xvcgAAAAAaaW5mZQIAAAAAAgAAYXYwMUFscGhhAAAAABppcmVmAAAAAAAAAA5hdXhsAAIAAQABAAAAw2lwcnAAAACdaXBjbwAAABRpc3BlAAAAAAAAAAgAAAAIAAAAEHBpeGkAAAAAAwgICAAAAAxhdjFDgSAAAAAAABNjb2xybmNseAABAA0ABoAAAAAOcGl4aQAAAAABCAAAAAxhdjFDgQAcAAAAADhhdXhDAAAAAHVybjptcGVnOm1wZWdCOmNpY3A6c3lzdGVtczphdXhpbGlhcnk6YWxwaGEAAAAAHmlwbWEAAAAAAAAAAgABBAECgwQAAgQBBYYHAAAAMm1kYXQSAAoFGAi/ZRAyCBAAABjhQbuQEgAKCDgIv2UBDQaQMgkQAAAAD/iPZ4M=';
+
+/** Whether a picture's file, in a Uint8Array, is an AVIF one. */
+const isAvif = (bytes) => bytes.length >= 12 && String.fromCharCode(...bytes.subarray(4, 12)) === 'ftypavif';
+
+/**
+ * Resolves to whether this engine hands over an AVIF's alpha as stored, drawing into a 2D context that `newContext`
+ * makes. Runs in the workers too.
+ */
+async function leavesAlphaStored(newContext) {
+    try {
+        const bytes = Uint8Array.from(atob(ALPHA_PROBE), (letter) => letter.charCodeAt(0));
+        const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
+        const context = newContext(picture.width, picture.height);
+        context.drawImage(picture, 0, 0);
+        picture.close();
+        return context.getImageData(0, 0, 1, 1).data[3] === 33;
+    } catch {
+        return false;
+    }
+}
+
+/**
+ * The pixels of a picture drawn into the context, as the program holds them: premultiplied by alpha, rounded as the
+ * program's own conversion rounds, with alpha first widened from the limited range if asked. Halved, each side is
+ * rounded up and each pixel is the mean of four, taken after premultiplying, so that no colour of a transparent pixel
+ * shows at an edge. Runs in the workers too, where it is sent as text: it names nothing outside itself.
+ */
+function pixelsOf(context, width, height, halved, widened = false) {
     const whole = context.getImageData(0, 0, width, height).data;
     for (let i = 0; i < whole.length; i += 4) {
+        if (widened) whole[i + 3] = Math.round(((whole[i + 3] - 16) * 255) / 219);
         const alpha = whole[i + 3];
         if (alpha === 255) continue;
         for (let c = i; c < i + 3; c++) whole[c] = ((whole[c] * alpha + 127) / 255) | 0;
@@ -53,24 +81,31 @@ function pixelsOf(context, width, height, halved) {
 /** The page's own decoder, for what no worker decodes; a picture that it can't decode within the limit fails. */
 const decodeOnPage = (bytes, halved) => withinLimit(decodeHere(bytes, halved));
 
+let pageLeavesAlphaStored;
+
 async function decodeHere(bytes, halved) {
-    const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
+    // The bytes may lie in the program's memory, which is theirs only until the first wait.
+    const file = new Blob([bytes]);
+    const widened = isAvif(bytes) && (await (pageLeavesAlphaStored ??= leavesAlphaStored(newContext)));
+    const picture = await createImageBitmap(file, { colorSpaceConversion: 'none' });
     const { width, height } = picture;
     const context = newContext(width, height);
     context.drawImage(picture, 0, 0);
     picture.close();
-    return pixelsOf(context, width, height, halved);
+    return pixelsOf(context, width, height, halved, widened);
 }
 
 /** What each worker runs: turns a picture's file into the program's pixels, away from the page's frames. */
 async function decodeForPage({ data: { id, bytes, halved } }) {
     try {
+        const newContext = (width, height) => new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+        const widened = isAvif(bytes) && (await (self.alphaStored ??= leavesAlphaStored(newContext)));
         const picture = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none' });
         const { width, height } = picture;
-        const context = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+        const context = newContext(width, height);
         context.drawImage(picture, 0, 0);
         picture.close();
-        const image = pixelsOf(context, width, height, halved);
+        const image = pixelsOf(context, width, height, halved, widened);
         postMessage({ id, image }, [image.data.buffer]);
     } catch {
         postMessage({ id, image: null });
@@ -102,7 +137,10 @@ class Decoders {
      */
     constructor() {
         const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency ?? 2) - 1));
-        const script = new Blob([`${pixelsOf}\n${decodeForPage}\nonmessage = decodeForPage;`], { type: 'text/javascript' });
+        const script = new Blob(
+            [`const ALPHA_PROBE = '${ALPHA_PROBE}';\nconst isAvif = ${isAvif};\n${leavesAlphaStored}\n${pixelsOf}\n${decodeForPage}\nonmessage = decodeForPage;`],
+            { type: 'text/javascript' },
+        );
         const address = URL.createObjectURL(script);
         for (let i = 0; i < count; i++) this.#workers.push(this.#worker(address));
     }

@@ -2,6 +2,11 @@ import { cssColor, cssFont } from './fonts.js';
 
 /** As KeyboardTextInput::MAX_CHARACTERS. */
 const MAX_LENGTH = 1000;
+/**
+ * iOS's browsers zoom the page into an input whose font is smaller than this as it takes the focus. A smaller text
+ * is set at this size in an element scaled down to the size wanted, whose font they take as it is.
+ */
+const LEAST_UNZOOMED_SIZE = 16;
 
 /** The input element, laid over the canvas while a field is being edited. */
 export class Input {
@@ -23,15 +28,19 @@ export class Input {
             enterKeyHint: 'send',
         });
         const toPage = this.#canvas.clientWidth / this.#canvas.width;
+        const scale = Math.min(1, (field.size * toPage) / LEAST_UNZOOMED_SIZE);
         const length = (pixels) => `${pixels * toPage}px`;
+        const unscaled = (pixels) => length(pixels / scale);
         Object.assign(element.style, {
             all: 'unset',
             position: 'absolute',
             left: length(field.x),
             top: length(field.y),
-            width: length(field.width),
-            height: length(field.height),
-            font: cssFont(field.face, field.size * toPage),
+            width: unscaled(field.width),
+            height: unscaled(field.height),
+            font: cssFont(field.face, (field.size * toPage) / scale),
+            transform: `scale(${scale})`,
+            transformOrigin: '0 0',
             color: cssColor(field.color),
             cursor: 'text',
         });

@@ -21,6 +21,31 @@ async function readUpTo(sizeLimit, stream) {
     return whole;
 }
 
+/** As the program's HttpResponse has it: the host answered, but the browser keeps the answer from the page. */
+const UNREADABLE = -1;
+/** The other origins that have been found to refuse this page, which the console has been told of. */
+const refusing = new Set();
+
+/**
+ * Whether a GET that failed at `address`, on another origin, failed because that host answers without allowing this
+ * page's origin to read the answer: an opaque request, which needs no such leave, has an answer. A host that doesn't
+ * answer at all fails both.
+ */
+async function refusesThisPage(address, signal) {
+    const { origin } = new URL(address);
+    if (origin === location.origin) return false;
+    try {
+        await fetch(address, { mode: 'no-cors', signal });
+    } catch {
+        return false;
+    }
+    if (refusing.has(origin)) return true;
+    refusing.add(origin);
+    console.error(`${origin} answers ${address} without letting this page read it. Each of its answers needs the header ` +
+        `"Access-Control-Allow-Origin: ${location.origin}" (or "*"); until then the game can't show its pictures.`);
+    return true;
+}
+
 export const http = {
     blob: (bytes, type) => new Blob([bytes], { type }),
 
@@ -28,7 +53,13 @@ export const http = {
     async send(address, body, timeLimit, sizeLimit, controller) {
         const timer = setTimeout(() => controller.abort(), timeLimit);
         try {
-            const response = await fetch(address, { method: body ? 'POST' : 'GET', body, signal: controller.signal });
+            const response = await fetch(address, { method: body ? 'POST' : 'GET', body, signal: controller.signal }).catch(
+                async (error) => {
+                    if (body || controller.signal.aborted || !(await refusesThisPage(address, controller.signal))) throw error;
+                    return null;
+                },
+            );
+            if (!response) return { status: UNREADABLE, body: new Uint8Array() };
             return { status: response.status, body: await readUpTo(sizeLimit, response.body) };
         } finally {
             clearTimeout(timer);

@@ -5,6 +5,14 @@ import { newContext } from './images.js';
 const WORD = /[^ \t]*?\p{L}-(?=\p{L})|[^ \t]+[ \t]*|[ \t]+/gu;
 /** A character with the marks that sit on it. */
 const CHARACTER = /\P{M}\p{M}*|\p{M}+/gu;
+/**
+ * Texts are set in a font of at least this size and scaled to the size asked for. An engine may round each glyph's
+ * advance to a whole pixel at the size that its font names, as WebKit does on FreeType, which widens a line of small
+ * text by several per cent; at this size the rounding is a few thousandths of a glyph, and every engine sets a line
+ * as wide as the font's own advances make it, and breaks it in the same place.
+ */
+const SETTING_SIZE = 512;
+const INK = ['width', 'actualBoundingBoxLeft', 'actualBoundingBoxRight', 'actualBoundingBoxAscent', 'actualBoundingBoxDescent'];
 
 /** Breaks text into lines, which the canvas shapes and orders. */
 export class Text {
@@ -28,13 +36,17 @@ export class Text {
         let wordBroken = false;
         for (const paragraph of block.text.split(/\r\n|[\n\r\u2028\u2029]/)) {
             if (block.wrapWidth > 0) {
-                wordBroken = this.#wrap(paragraph, block.wrapWidth, texts) || wordBroken;
+                wordBroken = this.#wrap(paragraph, block.wrapWidth / font.scale, texts) || wordBroken;
             } else {
                 texts.push(paragraph);
             }
         }
 
-        const measured = texts.map((text) => ({ text, ink: this.#measuring.measureText(text) }));
+        const inkOf = (text) => {
+            const set = this.#measuring.measureText(text);
+            return Object.fromEntries(INK.map((name) => [name, set[name] * font.scale]));
+        };
+        const measured = texts.map((text) => ({ text, ink: inkOf(text) }));
         const width = measured.reduce((widest, { ink }) => Math.max(widest, ink.width), 0);
         const lines = measured.map((line, index) => ({
             ...line,
@@ -50,14 +62,17 @@ export class Text {
         const width = (context.canvas.width = Math.min(box.width, maxSide));
         const height = (context.canvas.height = Math.min(box.height, maxSide));
 
-        Object.assign(context, fontOf(layout.block).state);
-        context.translate(-box.left, -box.top);
+        const font = fontOf(layout.block);
+        Object.assign(context, font.state);
+        context.setTransform(font.scale, 0, 0, font.scale, -box.left, -box.top);
+        const set = (line) => [line.text, line.x / font.scale, line.y / font.scale];
         if (paint.outlineWidth > 0) {
-            Object.assign(context, { strokeStyle: cssColor(paint.outlineColor), lineWidth: 2 * paint.outlineWidth, lineJoin: 'round' });
-            for (const { text, x, y } of layout.lines) context.strokeText(text, x, y);
+            const lineWidth = (2 * paint.outlineWidth) / font.scale;
+            Object.assign(context, { strokeStyle: cssColor(paint.outlineColor), lineWidth, lineJoin: 'round' });
+            for (const line of layout.lines) context.strokeText(...set(line));
         }
         context.fillStyle = cssColor(paint.color);
-        for (const { text, x, y } of layout.lines) context.fillText(text, x, y);
+        for (const line of layout.lines) context.fillText(...set(line));
         context.resetTransform();
 
         if (paint.shadowAlpha > 0) {
@@ -98,11 +113,20 @@ export class Text {
     }
 }
 
-/** The state of a context that measures or draws the block's text, and a key that tells one such state from another. */
+/**
+ * The state of a context that measures or draws the block's text, a key that tells one such state from another, and
+ * the `scale` from the font's size to the block's.
+ */
 function fontOf({ face, size, rightToLeft }) {
-    const font = cssFont(face, Math.max(size, 1));
+    const setting = Math.max(size, SETTING_SIZE);
+    const font = cssFont(face, setting);
     const direction = rightToLeft ? 'rtl' : 'ltr';
-    return { key: `${font} ${direction}`, state: { font, direction, textAlign: 'left', textRendering: 'geometricPrecision' } };
+    return {
+        key: `${font} ${direction}`,
+        scale: Math.max(size, 1) / setting,
+        // Firefox leaves out the font's kerning next to a blank unless kerning is asked for by name.
+        state: { font, direction, textAlign: 'left', textRendering: 'geometricPrecision', fontKerning: 'normal' },
+    };
 }
 
 /** The measured box and all ink, with a margin round them. */
