@@ -102,6 +102,8 @@ test('texts break alike in every engine, as wide as their fonts, and are drawn w
     const results = await Promise.all(tabs.map(async (tab) => {
         await tab.step('start-up', () => tab.load());
         return tab.step('setting the texts', async () => {
+            // A face that only some texts need (the Arabic one) comes when asked for: every case here is set in one.
+            await tab.evaluate(() => Promise.all([...document.fonts].map((face) => face.load())));
             await eventually(() => tab.evaluate(() => [...document.fonts].every((face) => face.status === 'loaded')));
             return tab.evaluate(setAll, CASES, { fitDensity: FIT_DENSITY, slack: SLACK, densities: DENSITIES });
         });
