@@ -24,6 +24,14 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+/// The sanitizer's own record of each thread's blocks of dynamic TLS, which it keeps by watching `__tls_get_addr`,
+/// can hold a range that glibc 2.36 never gave (seen: "DTLS 21 at 0x11cd-0x18000022cf" on the main thread), and the
+/// leak check's tracer then dies reading it ("Tracer caught signal 11"). Without that record, those blocks are
+/// still found as the leak check finds any other: through the thread's TLS, which points to them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// Fontconfig keeps many of its pointers as offsets from the object that holds them, which the leak check can't
 /// follow: the fonts of the one font map that the process keeps would all count as lost.
 extern "C" const char* __lsan_default_suppressions() {
