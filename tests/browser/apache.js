@@ -1,10 +1,8 @@
 // Debian's Apache 2.4, run as any user on loopback ports with the configuration that docs/hosting-page.md gives a
 // host, and with Debian's own settings for the modules that it has on by default.
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { documentedBlock, placed, serverFolder, untilAnswering } from './servers.js';
+import { documentedBlock, placed, runServer, serverFolder } from './servers.js';
 
 const APACHE = '/usr/sbin/apache2';
 const MODULES = '/usr/lib/apache2/modules';
@@ -55,21 +53,14 @@ ${listen.join('\n')}
 </FilesMatch>
 Include ${folder}/brindel.conf
 `);
-    const apache = spawn(APACHE, ['-d', folder, '-f', path.join(folder, 'apache2.conf'), '-DFOREGROUND'], {
-        stdio: ['ignore', 'ignore', 'pipe'],
-        env: { ...process.env, APACHE_RUN_DIR: folder, APACHE_LOCK_DIR: folder, APACHE_LOG_DIR: folder },
+    // A graceful restart (SIGUSR1): the settings are read anew, and the children finish what they have begun.
+    return runServer(test, {
+        command: APACHE,
+        args: ['-d', folder, '-f', path.join(folder, 'apache2.conf'), '-DFOREGROUND'],
+        env: { APACHE_RUN_DIR: folder, APACHE_LOCK_DIR: folder, APACHE_LOG_DIR: folder },
+        log: path.join(folder, 'error.log'),
+        addresses,
+        builds,
+        reloadSignal: 'SIGUSR1',
     });
-    const ended = once(apache, 'exit');
-    test.after(async () => {
-        if (apache.exitCode === null) {
-            apache.kill();
-            await ended;
-        }
-    });
-    await untilAnswering(apache, addresses, path.join(folder, 'error.log'));
-    return {
-        builds: addresses.map(({ site, content }, index) => ({ site: `${site}${(builds[index].prefix ?? '/').slice(0, -1)}`, content })),
-        // A graceful restart: the settings are read anew, and the children finish what they have begun.
-        reload: () => apache.kill('SIGUSR1'),
-    };
 }

@@ -1,9 +1,7 @@
 // Debian's nginx, run as any user on loopback ports with the configuration that docs/hosting-page.md gives a host.
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { documentedBlock, placed, serverFolder, untilAnswering } from './servers.js';
+import { documentedBlock, placed, runServer, serverFolder } from './servers.js';
 
 const NGINX = '/usr/sbin/nginx';
 
@@ -56,20 +54,13 @@ http {
     include ${folder}/brindel.conf;
 }
 `);
-    const nginx = spawn(NGINX, ['-p', folder, '-c', path.join(folder, 'nginx.conf'), '-e', path.join(folder, 'error.log')], {
-        stdio: ['ignore', 'ignore', 'pipe'],
+    // SIGHUP: the master reads the settings again and starts new workers; the old ones finish what they have begun.
+    return runServer(test, {
+        command: NGINX,
+        args: ['-p', folder, '-c', path.join(folder, 'nginx.conf'), '-e', path.join(folder, 'error.log')],
+        log: path.join(folder, 'error.log'),
+        addresses,
+        builds,
+        reloadSignal: 'SIGHUP',
     });
-    const ended = once(nginx, 'exit');
-    test.after(async () => {
-        if (nginx.exitCode === null) {
-            nginx.kill();
-            await ended;
-        }
-    });
-    await untilAnswering(nginx, addresses, path.join(folder, 'error.log'));
-    return {
-        builds: addresses.map(({ site, content }, index) => ({ site: `${site}${(builds[index].prefix ?? '/').slice(0, -1)}`, content })),
-        // The master reads the settings again and starts new workers; the old ones finish what they have begun.
-        reload: () => nginx.kill('SIGHUP'),
-    };
 }

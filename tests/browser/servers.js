@@ -1,4 +1,5 @@
 // What the drivers of the real web servers share: the document's configuration, put in place on loopback ports.
+import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chmod, mkdtemp, readFile, rm } from 'node:fs/promises';
 import net from 'node:net';
@@ -71,4 +72,24 @@ export async function untilAnswering(process, addresses, log) {
         }
         await pause(20);
     }
+}
+
+/**
+ * Runs a server in the foreground until the test ends, and resolves once every address answers: to each build's
+ * addresses, and to `reload`, which sends the server `reloadSignal` to read its settings anew.
+ */
+export async function runServer(test, { command, args, env, log, addresses, builds, reloadSignal }) {
+    const server = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'], ...(env && { env: { ...process.env, ...env } }) });
+    const ended = once(server, 'exit');
+    test.after(async () => {
+        if (server.exitCode === null) {
+            server.kill();
+            await ended;
+        }
+    });
+    await untilAnswering(server, addresses, log);
+    return {
+        builds: addresses.map(({ site, content }, index) => ({ site: `${site}${(builds[index].prefix ?? '/').slice(0, -1)}`, content })),
+        reload: () => server.kill(reloadSignal),
+    };
 }
