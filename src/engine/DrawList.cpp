@@ -33,10 +33,16 @@ std::size_t slotOf(const Batch& batch, TextureId texture) {
 
 DrawList::DrawList() {
     _vertices.reserve(USUAL_QUADS * 4);
+    _sources.reserve(USUAL_QUADS);
+    _wanted.reserve(USUAL_QUADS);
     _batches.reserve(USUAL_BATCHES);
 }
 
 void DrawList::reset(platform::PixelSize window) {
+    static std::uint64_t lists = 0;
+    _number = ++lists;
+    _sources.clear();
+    _wanted.clear();
     _window = window;
     _pixelsUsed = 0;
     _lastWasLarge = false;
@@ -67,8 +73,43 @@ void DrawList::add(Corners corners, const Surface* surface, const Surface* mask,
     }
     ++batch.quadCount;
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    _sources.push_back({surface, mask, scissor ? std::optional(*scissor) : std::nullopt});
     noteUse(surface);
     noteUse(mask);
+}
+
+bool DrawList::want(const Surface& surface) {
+    _wanted.push_back(&surface);
+    return surface.isReadyToDraw();
+}
+
+DrawList::Part DrawList::since(const Part& start) const {
+    const Part here = end();
+    return {start.firstQuad, here.firstQuad - start.firstQuad, start.firstWanted, here.firstWanted - start.firstWanted};
+}
+
+bool DrawList::canDrawAgain(const Part& part) const {
+    if (part.firstQuad + part.quads > quadCount() || part.firstWanted + part.wanted > _wanted.size()) return false;
+    const auto begin = _wanted.begin() + static_cast<std::ptrdiff_t>(part.firstWanted);
+    const auto end = begin + static_cast<std::ptrdiff_t>(part.wanted);
+    // Pixels that were put away come back to another place, if at all.
+    if (!std::all_of(begin, end, [](const Surface* surface) { return !surface->isPutAway() && surface->isResident(); }))
+        return false;
+    std::for_each(begin, end, [](const Surface* surface) { surface->isReadyToDraw(); });
+    return true;
+}
+
+DrawList::Part DrawList::addFrom(const DrawList& other, const Part& part) {
+    const Part start = end();
+    const auto wanted = other._wanted.begin() + static_cast<std::ptrdiff_t>(part.firstWanted);
+    _wanted.insert(_wanted.end(), wanted, wanted + static_cast<std::ptrdiff_t>(part.wanted));
+    for (std::size_t quad = part.firstQuad; quad < part.firstQuad + part.quads; ++quad) {
+        const Source& source = other._sources[quad];
+        Corners corners;
+        std::copy_n(other._vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4), 4, corners.begin());
+        add(corners, source.surface, source.mask, source.scissor ? &*source.scissor : nullptr);
+    }
+    return since(start);
 }
 
 void DrawList::noteUse(const Surface* surface) {

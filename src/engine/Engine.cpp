@@ -38,8 +38,14 @@ struct Engine::Parts {
 
     void forceRedraw() {
         pictureLost = true;
-        stage.markDirty();
+        markAllChanged();
         wake();
+    }
+
+    /// Something that no node hears of has changed what they draw, such as a face that has come.
+    void markAllChanged() {
+        mayDrawAgain = false;
+        stage.markDirty();
     }
 
     /// Paints the tree into `shown`, and says whether that gives another picture than before. `lacking` tells
@@ -48,7 +54,8 @@ struct Engine::Parts {
         stage.markClean();
         next.reset(window.size());
         textures->beginFrame();
-        Painter painter(next, windowRect(), scene.scaleX());
+        Painter painter(next, mayDrawAgain ? &shown : nullptr, windowRect(), scene.scaleX());
+        mayDrawAgain = true;
         painter.paintTree(stage.root());
         lacking = textures->endFrame();
         if (painter.wantsAnotherPass()) stage.markDirty();
@@ -76,6 +83,8 @@ struct Engine::Parts {
     bool inFrame = false;
     bool pictureLost = true;
     bool lacking = false;
+    /// Whether the next frame may give again what the last one drew of nodes that have not changed.
+    bool mayDrawAgain = false;
     std::shared_ptr<TextureStore> textures;
     Scheduler scheduler;
     Stage stage;
@@ -112,9 +121,9 @@ Engine::Engine(platform::Platform& platform) {
         if (active) parts.forceRedraw();
     }));
     parts.listeners.push_back(parts.textures->emptied.connect([&parts] { parts.forceRedraw(); }));
-    parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.stage.markDirty(); }));
+    parts.listeners.push_back(parts.textures->refilled.connect([&parts] { parts.markAllChanged(); }));
     // The texts on the stage see the arrival as they are drawn.
-    parts.listeners.push_back(platform.text().faceArrived.connect([&parts] { parts.stage.markDirty(); }));
+    parts.listeners.push_back(platform.text().faceArrived.connect([&parts] { parts.markAllChanged(); }));
     parts.wake();
 }
 

@@ -60,6 +60,7 @@ struct Matrix {
     /// The larger of the factors by which the two axes grow.
     float magnification() const;
     bool isUpright() const { return b == 0 && c == 0; }
+    bool operator==(const Matrix&) const = default;
 };
 
 /// The area that both share; empty when there is none.

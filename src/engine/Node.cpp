@@ -43,6 +43,9 @@ std::weak_ptr<const Node> Node::lifetime() const {
 }
 
 void Node::invalidate() {
+    // Every ancestor, whatever it has heard before: one that the painter has begun since may stand above
+    // descendants that changed earlier, and it must not be drawn again as it was.
+    for (Node* node = this; node; node = node->_parent) node->_unchanged = false;
     if (_stage && !_stage->isDirty() && isShown()) _stage->markDirty();
 }
 
@@ -136,6 +139,12 @@ void Node::setRotation(float radians) {
 
 Matrix Node::transform() const {
     return Matrix::placing(_position, _scale, _rotation, _pivot);
+}
+
+Point Node::fromParent(Point point) const {
+    // Unturned and unflattened, as nearly every node is, the inverse is a shift and a scale.
+    if (_rotation != 0 || _scale.x == 0 || _scale.y == 0) return transform().inverted().map(point);
+    return {(point.x - _position.x) / _scale.x + _pivot.x, (point.y - _position.y) / _scale.y + _pivot.y};
 }
 
 Matrix Node::globalTransform() const {
@@ -234,7 +243,10 @@ void Node::setHitArea(std::optional<Rect> area) {
 Node* Node::hitTest(Point point) {
     if (!_visible || !_touchable || (_clip && !_clip->contains(point))) return nullptr;
     for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        if (Node* hit = (*child)->hitTest((*child)->transform().inverted().map(point))) return hit;
+        // Most of a tree is hidden at any time; what can't be hit costs no map into it.
+        Node& node = **child;
+        if (!node._visible || !node._touchable) continue;
+        if (Node* hit = node.hitTest(node.fromParent(point))) return hit;
     }
     const Rect area = _extras && _extras->hitArea ? *_extras->hitArea : contentBounds();
     return area.contains(point) ? this : nullptr;

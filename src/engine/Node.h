@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Touch.h"
 #include "platform/Handle.h"
@@ -120,6 +121,8 @@ public:
 
     /// From the node's coordinates to its parent's.
     Matrix transform() const;
+    /// A point of the parent's coordinates in the node's own: the inverse of `transform`.
+    Point fromParent(Point point) const;
     Matrix globalTransform() const;
     Point localToGlobal(Point point) const;
     Point globalToLocal(Point point) const;
@@ -223,6 +226,18 @@ private:
     bool _announcedOnStage = false;
     std::optional<Rect> _clip;
     mutable std::unique_ptr<Extras> _extras;  ///< Listeners and effects, which most nodes never have.
+    /// What the painter drew of the node and its children when it last painted them whole; see `Painter`.
+    struct Painted {
+        std::uint64_t list = 0;  ///< The draw list's number; 0 for none.
+        DrawList::Part part;
+        /// What the parent's painting stood at: the map to the window, the clip and the alpha.
+        Matrix transform;
+        Rect clip;
+        float alpha = 1;
+        std::uint64_t surfaces = 0;  ///< `Surface::changes` then.
+    } _painted;
+    /// Nothing of the node or its children has changed since `_painted` was taken.
+    bool _unchanged = false;
 };
 
 /// A node that only groups others.

@@ -32,13 +32,27 @@ std::array<std::uint8_t, 4> premultiplied(Color color, float alpha) {
 Painter::Painter(DrawList& list, const Rect& window, float viewportScale)
     : _list(list), _state{.clip = window}, _viewportScale(viewportScale) {}
 
+Painter::Painter(DrawList& list, const DrawList* previous, const Rect& window, float viewportScale)
+    : _list(list), _previous(previous), _noting(true), _state{.clip = window}, _viewportScale(viewportScale) {}
+
 void Painter::paintTree(Node& node) {
     if (!node.visible() || node.alpha() == 0) return;
+    const bool noted = _noting && !_state.mask && !isPaintingGlow();
+    if (noted && drawAgain(node)) return;
+    const DrawList::Part start = _list.end();
+    const int passesAsked = _passesAsked;
+    const int masks = _masks;
+    const std::uint64_t surfaces = Surface::changes();
+    // What changes from here on, in this very pass too, clears it again.
+    if (noted) node._unchanged = true;
+
     const State outer = _state;
     _state.transform = outer.transform * node.transform();
     _state.alpha *= node.alpha();
     if (node.clip()) _state.clip = intersection(_state.clip, _state.transform.mapRect(*node.clip()));
     if (const Image* mask = node.mask()) {
+        // A mask is another node, whose changes this subtree does not hear of.
+        ++_masks;
         _state.mask = mask;
         _state.maskTransform = mask->globalTransform();
     }
@@ -47,6 +61,28 @@ void Painter::paintTree(Node& node) {
         paintContent(node);
     }
     _state = outer;
+
+    if (!noted) return;
+    node._painted = {};
+    if (!node._unchanged || _passesAsked != passesAsked || _masks != masks || Surface::changes() != surfaces) return;
+    node._painted = {.list = _list.number(),
+                     .part = _list.since(start),
+                     .transform = outer.transform,
+                     .clip = outer.clip,
+                     .alpha = outer.alpha,
+                     .surfaces = surfaces};
+}
+
+bool Painter::drawAgain(Node& node) {
+    const Node::Painted& was = node._painted;
+    if (!_previous || !node._unchanged || was.list != _previous->number() || was.surfaces != Surface::changes() ||
+        was.transform != _state.transform || was.clip != _state.clip || was.alpha != _state.alpha ||
+        !_previous->canDrawAgain(was.part)) {
+        return false;
+    }
+    node._painted.part = _list.addFrom(*_previous, was.part);
+    node._painted.list = _list.number();
+    return true;
 }
 
 void Painter::paintAsShown(Node& node, const Matrix& parentTransform) {
@@ -85,7 +121,7 @@ void Painter::fill(Size size, const Brush& brush) {
 
 void Painter::draw(const Texture& texture, Size size, const Brush& brush, const Matrix& placement) {
     const Surface* surface = texture.surface();
-    if (!surface || !surface->isReadyToDraw()) return;
+    if (!surface || !_list.want(*surface)) return;
     const Matrix toWindow = _state.transform * placement;
     for (const Slice& slice : Slices(texture.region(), size)) {
         add({toWindow, slice.box, surface, surface->uvOf(slice.texels), brush, size});
@@ -93,7 +129,7 @@ void Painter::draw(const Texture& texture, Size size, const Brush& brush, const 
 }
 
 void Painter::drawSurface(const Surface& surface, const Matrix& toWindow, const std::optional<Rect>& clip) {
-    if (!surface.isReadyToDraw()) return;
+    if (!_list.want(surface)) return;
     const Rect outerClip = _state.clip;
     if (clip) _state.clip = intersection(outerClip, _state.transform.mapRect(*clip));
     add({.toWindow = toWindow, .box = surface.extent(), .surface = &surface, .uv = surface.uvOf(surface.extent())});

@@ -7,6 +7,12 @@
 namespace engine {
 
 /// Walks the tree for one frame, and gives each node's `paint` the means to draw in its own coordinates.
+///
+/// A frame's painter notes in each node which quads of the frame's list it and its children gave, and under what.
+/// In the next frame a node that nothing has changed in since, drawn under the same map, clip and alpha, with every
+/// surface as it was, gives those quads again from the last frame's list, without its subtree being walked: a
+/// board under moving dice, or a screen around a scrolling list, costs a copy. What is drawn under a mask or as a
+/// glow, a subtree with a mask in it, and one that asks for another pass, is always painted.
 class Painter {
 public:
     /// How a quad is coloured and shaped.
@@ -16,8 +22,11 @@ public:
         float cornerRadius = 0;
     };
 
-    /// `viewportScale` is the pixels per unit of the scene.
+    /// `viewportScale` is the pixels per unit of the scene. This painter leaves the nodes' notes as they are.
     Painter(DrawList& list, const Rect& window, float viewportScale);
+    /// A frame's painter. `previous` is the list of the frame before, whose quads may be given again; null
+    /// paints every node.
+    Painter(DrawList& list, const DrawList* previous, const Rect& window, float viewportScale);
 
     void paintTree(Node& node);
     /// As `paintTree`, though the node itself be hidden or transparent, and wherever it lies: within a parent
@@ -39,8 +48,8 @@ public:
     void drawSurface(const Surface& surface, const Matrix& toWindow, const std::optional<Rect>& clip);
 
     /// Asks to be painted again in the next frame even if nothing changes.
-    void requestAnotherPass() { _anotherPass = true; }
-    bool wantsAnotherPass() const { return _anotherPass; }
+    void requestAnotherPass() { ++_passesAsked; }
+    bool wantsAnotherPass() const { return _passesAsked > 0; }
 
 private:
     struct State {
@@ -67,6 +76,8 @@ private:
     };
 
     void paintContent(Node& node);
+    /// Gives again what the node drew in the frame before, if that holds; answers whether it did.
+    bool drawAgain(Node& node);
     void paintGlow(Node& node, const Glow& glow);
     void add(const Shape& shape);
     void addClipped(const Shape& shape, const Rect& clip, const MaskSlice* mask);
@@ -75,9 +86,12 @@ private:
                                      const platform::Vertex& common, float pixels);
 
     DrawList& _list;
+    const DrawList* _previous = nullptr;
+    bool _noting = false;
     State _state;
     float _viewportScale;
-    bool _anotherPass = false;
+    int _passesAsked = 0;
+    int _masks = 0;
 };
 
 }  // namespace engine

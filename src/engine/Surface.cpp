@@ -20,6 +20,7 @@ float halvingOf(int texels, int pixels) {
 Surface::Surface() : _store(Engine::current().textures()) {}
 
 Surface::~Surface() {
+    ++_changes;
     clear();
     if (const auto store = _store.lock(); store && _keeping != Keeping::FIXED) store->withdraw(*this);
 }
@@ -46,6 +47,7 @@ void Surface::assign(platform::Bitmap bitmap, Fit fit) {
 }
 
 void Surface::place(TextureStore& store, const platform::Bitmap& bitmap) {
+    ++_changes;
     // The new place first: releasing the old one may free a page that would then be made again.
     store.release(std::exchange(_slot, store.store(bitmap)));
     _format = bitmap.format;
@@ -61,6 +63,7 @@ void Surface::place(TextureStore& store, const platform::Bitmap& bitmap) {
 }
 
 void Surface::clear() {
+    ++_changes;
     if (const auto store = _store.lock()) store->release(_slot);
     _slot = {};
 }

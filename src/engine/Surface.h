@@ -73,6 +73,10 @@ public:
     /// The number of the last frame that drew it; see `TextureStore::frameNow`.
     std::uint64_t lastFrameDrawn() const { return _lastFrameDrawn; }
 
+    /// Counts every change of any surface's pixels, place or life. What a frame drew of nodes that have not
+    /// changed since holds for the next only while this count stays the same.
+    static std::uint64_t changes() { return _changes; }
+
     /// All its texels.
     const Rect& extent() const { return _extent; }
     const TextureStore::Slot& slot() const { return _slot; }
@@ -131,6 +135,7 @@ private:
     Place _where;
     mutable platform::Milliseconds _lastWanted = 0;
     mutable std::uint64_t _lastFrameDrawn = 0;
+    static inline std::uint64_t _changes = 0;
 };
 
 }  // namespace engine

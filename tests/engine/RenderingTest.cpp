@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "AllocationCount.h"
@@ -423,6 +424,108 @@ TEST_F(Rendering, AnOpaquePictureTakesHalfTheMemory) {
     }
     world.advance(100);
     EXPECT_EQ(graphics.textureBytes(), 0U);
+}
+
+/// Counts the times that the painter asks it for its content.
+class Counted : public Node {
+public:
+    int painted = 0;
+
+protected:
+    void paint(Painter&) override { ++painted; }
+};
+
+TEST_F(Rendering, WhatHasNotChangedIsDrawnAgainFromTheLastFrameAndAnyChangeShowsAtOnce) {
+    // A board of pictures, texts and plain quads, some turned, clipped or glowing, with a die moving over it, and
+    // beside it a group under a mask.
+    Node& board = scene.add();
+    auto& counted = board.add<Counted>();
+    Node& masked = scene.add();
+    const Texture atlas = picture(256, 256);
+    const Texture other = picture(64, 64);
+    std::vector<Node*> nodes{&counted, &masked};
+    for (int i = 0; i < 24; ++i) {
+        Node& parent = i < 3 ? board : *nodes[static_cast<std::size_t>(i) / 3];
+        Node* made = nullptr;
+        if (i % 3 == 0) made = &parent.add<Image>(atlas);
+        if (i % 3 == 1) made = &quadIn(parent, {0, 0, 30, 20}, 0x336699);
+        if (i % 3 == 2) made = &parent.add<TextField>(Size{80, 20}, "point " + std::to_string(i), TextStyle{});
+        made->setPosition(static_cast<float>(i * 31 % 700), static_cast<float>(i * 47 % 500));
+        nodes.push_back(made);
+    }
+    nodes[4]->setRotation(0.3F);
+    nodes[5]->setClip(Rect{0, 0, 20, 10});
+    nodes[7]->setGlow(Glow{.color = 0xFF0000, .radius = 3});
+    quadIn(masked, {0, 0, 100, 100}, 0x00FF00);
+    auto& mask = scene.add<Image>(other);
+    mask.setPosition(300, 200);
+    masked.setMask(&mask);
+    Quad& die = quadIn(scene, {0, 0, 20, 20});
+    world.advance(200);
+
+    const int painted = counted.painted;
+    for (int frame = 0; frame < 10; ++frame) {
+        die.setPosition(static_cast<float>(frame * 10), 100);
+        world.advance(17);
+        ASSERT_EQ(graphics.vertices()[graphics.vertices().size() - 4].x, static_cast<float>(frame * 10));
+    }
+    EXPECT_EQ(counted.painted, painted) << "the board is not walked while nothing in it changes";
+
+    // After each change, once the frames have settled, the screen is what painting every node afresh shows.
+    const auto shows = [&](std::string_view what) {
+        world.advance(3 * 17);
+        const std::vector<platform::Vertex> drawn = graphics.vertices();
+        world.window().resized.emit();
+        world.advance(17);
+        ASSERT_EQ(drawn, graphics.vertices()) << what;
+    };
+    std::mt19937 random(7);
+    const auto any = [&] { return nodes[random() % nodes.size()]; };
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a node moves", [&] { any()->setX(static_cast<float>(random() % 700)); }},
+        {"a node fades", [&] { any()->setAlpha(static_cast<float>(random() % 4) / 3); }},
+        {"a node hides or shows",
+         [&] {
+             Node* node = any();
+             node->setVisible(!node->visible());
+         }},
+        {"a node is clipped",
+         [&] {
+             any()->setClip(Rect{0, 0, static_cast<float>(random() % 30), 15});
+         }},
+        {"a node turns", [&] { any()->setRotation(static_cast<float>(random() % 7) / 10); }},
+        {"a node moves to another parent",
+         [&] {
+             Node* node = any();
+             Node* parent = any();
+             if (!node->contains(*parent)) parent->addChild(*node);
+         }},
+        {"a quad is recoloured",
+         [&] {
+             for (Node* node : nodes) {
+                 if (auto* quad = dynamic_cast<Quad*>(node)) quad->setColor(static_cast<Color>(random()));
+             }
+         }},
+        {"a text changes",
+         [&] {
+             for (Node* node : nodes) {
+                 if (auto* text = dynamic_cast<TextField*>(node)) text->setText(std::to_string(random() % 100));
+             }
+         }},
+        {"a picture changes", [&] { dynamic_cast<Image&>(*nodes[2]).setTexture(random() % 2 ? other : atlas); }},
+        {"the mask moves", [&] { mask.setPosition(static_cast<float>(random() % 600), 200); }},
+        {"the board moves", [&] { board.setY(static_cast<float>(random() % 50)); }},
+        {"the scene is scaled",
+         [&] {
+             const float scale = 1 + static_cast<float>(random() % 3) / 4;
+             engine.setViewport(Rect{0, 0, 800, 600}, Size{800 / scale, 600 / scale});
+         }},
+    };
+    for (int step = 0; step < 200; ++step) {
+        const auto& [what, change] = changes[random() % changes.size()];
+        change();
+        shows(what);
+    }
 }
 
 TEST(ShelfPacking, NeverOverlapsAndEndsEmpty) {

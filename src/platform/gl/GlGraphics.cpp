@@ -174,6 +174,7 @@ void GlGraphics::contextRestored() {
     _bound = {};
     _viewport = {};
     _scissor = {};
+    _pointedAt = {};
     setUp();
     restored.emit();
 }
@@ -297,10 +298,8 @@ void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, s
     glClear(GL_COLOR_BUFFER_BIT);
     if (batches.empty()) return;
 
+    // New data for the same buffer leaves the attributes pointing into it where they did.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    // The indices reach as many quads from where the attributes point as a batch may hold, which most frames never
-    // pass.
-    std::optional<std::size_t> pointedAt;
     for (const Batch& batch : batches) {
         Program* program = programFor(batch);
         if (program == nullptr) return;
@@ -309,7 +308,7 @@ void GlGraphics::drawFrame(PixelSize window, std::span<const Vertex> vertices, s
         if (batch.mask != 0) bindTexture(MASK_UNIT, batch.mask);
         setScissor(batch.scissor, window);
         const std::size_t base = batch.firstQuad + batch.quadCount <= Batch::MAX_QUADS ? 0 : batch.firstQuad;
-        if (pointedAt != base) pointAttributesAt(*(pointedAt = base));
+        if (_pointedAt != base) pointAttributesAt(*(_pointedAt = base));
         const std::uintptr_t firstIndex = (batch.firstQuad - base) * 6 * sizeof(GLushort);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(firstIndex));

@@ -78,6 +78,9 @@ private:
     PixelSize _viewport;
     /// In GL's pixels, from the bottom.
     std::optional<PixelRect> _scissor;
+    /// The quad from which the attributes point into the vertex buffer. The indices reach as many quads from there
+    /// as a batch may hold, which most frames never pass.
+    std::optional<std::size_t> _pointedAt;
 };
 
 }  // namespace platform
