@@ -204,17 +204,7 @@ test('requests keep their limits, and a stream carries any bytes', async (t) => 
     assert.deepEqual(await ask('get', answering, 60_000, 4), ['0', '']);
     assert.deepEqual(await ask('get', silent, 30, 5), ['0', '']);
     assert.deepEqual(await ask('get', 'data:,12345', 60_000, 5), ['0', '']);
-    // A POST goes from a worker, which spares the page's thread the fetch.
-    await page.evaluate(() => {
-        const fetchOnPage = window.fetch;
-        window.postsOnPage = 0;
-        window.fetch = (address, options) => {
-            if (options?.method === 'POST') ++window.postsOnPage;
-            return fetchOnPage(address, options);
-        };
-    });
     assert.match((await ask('upload', answering))[1], /name="to"\r\n\r\na&b.*filename="wall.png"/s);
-    assert.equal(await page.evaluate(() => window.postsOnPage), 0);
 
     await ask('stream', 'ftp://127.0.0.1/');
     const messages = [];

@@ -46,96 +46,6 @@ async function refusesThisPage(address, signal) {
     return true;
 }
 
-/** Fetches an answer whole, within `sizeLimit`, as `{ status, body }`; a GET that a host keeps from this page answers UNREADABLE. */
-async function fetchWhole(address, body, sizeLimit, signal) {
-    const response = await fetch(address, { method: body ? 'POST' : 'GET', body, signal }).catch(async (error) => {
-        if (body || signal.aborted || !(await refusesThisPage(address, signal))) throw error;
-        return null;
-    });
-    if (!response) return { status: UNREADABLE, body: new Uint8Array() };
-    return { status: response.status, body: await readUpTo(sizeLimit, response.body) };
-}
-
-/**
- * What the worker runs: a POST's fetch, from a body's fields (`form`, pairs of a name and a text or a file) and the
- * size limit, answered with its status and body, or with nothing when it fails; `abort` ends one on its way.
- */
-function postForPage() {
-    const fetching = new Map();
-    onmessage = async ({ data: { id, address, form, multipart, sizeLimit, abort } }) => {
-        if (abort) return fetching.get(id)?.abort();
-        const controller = new AbortController();
-        fetching.set(id, controller);
-        try {
-            const body = multipart ? new FormData() : new URLSearchParams();
-            for (const [name, value] of form) body.append(name, value);
-            const answer = await fetchWhole(address, body, sizeLimit, controller.signal);
-            postMessage({ id, answer }, [answer.body.buffer]);
-        } catch {
-            postMessage({ id, answer: null });
-        } finally {
-            fetching.delete(id);
-        }
-    };
-}
-
-/**
- * A worker that sends the program's POSTs (the event log's batches, the services' calls), since a `fetch` costs the
- * page's thread a good part of a slow phone's frame. The pictures and files come by GET on the page, where the
- * browser's cache and its timing of resources see them.
- */
-class Poster {
-    #worker;
-    #waiting = new Map();
-    #lastId = 0;
-
-    constructor() {
-        const script = new Blob(
-            [`${readUpTo}\nconst UNREADABLE = ${UNREADABLE};\nconst refusesThisPage = async () => false;\n${fetchWhole}\n(${postForPage})();`],
-            { type: 'text/javascript' },
-        );
-        this.#worker = new Worker(URL.createObjectURL(script));
-        this.#worker.onmessage = ({ data: { id, answer } }) => {
-            const waiting = this.#waiting.get(id);
-            this.#waiting.delete(id);
-            if (answer) waiting?.resolve(answer);
-            else waiting?.reject(new Error('the request failed'));
-        };
-        // A worker that can't run leaves the requests to the page, those on their way too.
-        this.#worker.onerror = () => {
-            poster = null;
-            for (const { reject } of this.#waiting.values()) reject(new Error('the worker stopped'));
-            this.#waiting.clear();
-        };
-    }
-
-    send(address, body, sizeLimit, signal) {
-        const id = ++this.#lastId;
-        const answer = new Promise((resolve, reject) => this.#waiting.set(id, { resolve, reject }));
-        const form = [...body];
-        this.#worker.postMessage({ id, address, form, multipart: body instanceof FormData, sizeLimit });
-        signal.addEventListener(
-            'abort',
-            () => {
-                const waiting = this.#waiting.get(id);
-                if (!waiting) return;
-                this.#waiting.delete(id);
-                this.#worker.postMessage({ id, abort: true });
-                waiting.reject(new Error('aborted'));
-            },
-            { once: true },
-        );
-        return answer;
-    }
-}
-
-let poster = null;
-try {
-    if (typeof Worker === 'function') poster = new Poster();
-} catch {
-    // A page that may not start workers sends its requests itself.
-}
-
 export const http = {
     blob: (bytes, type) => new Blob([bytes], { type }),
 
@@ -143,8 +53,14 @@ export const http = {
     async send(address, body, timeLimit, sizeLimit, controller) {
         const timer = setTimeout(() => controller.abort(), timeLimit);
         try {
-            if (body && poster) return await poster.send(address, body, sizeLimit, controller.signal);
-            return await fetchWhole(address, body, sizeLimit, controller.signal);
+            const response = await fetch(address, { method: body ? 'POST' : 'GET', body, signal: controller.signal }).catch(
+                async (error) => {
+                    if (body || controller.signal.aborted || !(await refusesThisPage(address, controller.signal))) throw error;
+                    return null;
+                },
+            );
+            if (!response) return { status: UNREADABLE, body: new Uint8Array() };
+            return { status: response.status, body: await readUpTo(sizeLimit, response.body) };
         } finally {
             clearTimeout(timer);
             controller.abort();
