@@ -95,12 +95,14 @@ Handle Texture::decode(platform::Bytes file, std::function<void(Texture)> done, 
         void start() {
             const bool halved = halving(file, options);
             step = decodeAt(file, halved, [this, halved](std::optional<Bitmap> bitmap) {
-                if (!bitmap) return done({});
-                if (halving(file, options) != halved) return start();
+                if (bitmap && halving(file, options) != halved) return start();
+                // The answer may let go of the handle, and so of this request: it runs from here.
+                const auto answer = std::move(done);
+                if (!bitmap) return answer({});
                 const auto picture = std::make_shared<Picture>(std::move(file), std::move(*bitmap), options, halved);
                 const Rect texels = picture->surface.extent();
                 const Size size{texels.width / options.density, texels.height / options.density};
-                done({{picture, &picture->surface}, {.texels = texels, .density = options.density, .size = size}});
+                answer({{picture, &picture->surface}, {.texels = texels, .density = options.density, .size = size}});
             });
         }
     };

@@ -417,6 +417,20 @@ TEST_F(Rendering, WhatIsPreparedAheadHasItsTextsDrawnAtTheDensityItIsShownAt) {
     }
 }
 
+TEST_F(Rendering, ADecodeWhoseHandleIsLetGoInItsOwnAnswerEndsThere) {
+    for (const bool broken : {false, true}) {
+        Handle decoding;
+        int answers = 0;
+        const platform::Bytes file = broken ? platform::Bytes("not a picture") : support::FakeImageCodec::png(10, 10);
+        decoding = Texture::decode(file, [&](Texture texture) {
+            decoding.reset();
+            answers += texture ? 1 : 10;
+        });
+        world.settle();
+        EXPECT_EQ(answers, broken ? 10 : 1);
+    }
+}
+
 TEST_F(Rendering, AnOpaquePictureTakesHalfTheMemory) {
     {
         const Texture sky = decoded(support::FakeImageCodec::png(1000, 800), {.opaque = true});
